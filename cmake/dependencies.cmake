@@ -1,0 +1,11 @@
+# Everything here comes from the packages in scripts/packages.txt.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 raqm)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+find_package(box2d REQUIRED)
+find_package(Threads REQUIRED)
+find_library(LAME mp3lame REQUIRED)

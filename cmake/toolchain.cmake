@@ -1,0 +1,25 @@
+# The language, the warnings, and what keeps the build quick.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Parameter structs are filled with designated initialisers that name only what matters.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror=return-type)
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
+option(MIREFALL_SANITIZE "Run the game's code under AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+# Paths are made relative so that several checkouts share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false depend_mode=true
+        sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
