@@ -1,0 +1,80 @@
+// The leaves of the display list. Each is anchored at its centre; a null parent is the stage.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/display/fill.h"
+#include "platform/display/group.h"
+
+namespace mirefall {
+
+/// Offsets of the corners of a rectangle, image or sprite: 1 top-left, 2 bottom-left, 3 bottom-right,
+/// 4 top-right.
+struct Corners {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+};
+
+/// Anything painted with a fill. By itself it is a rectangle.
+class Shape : public Node {
+public:
+    Shape(double width, double height);
+
+    Fill fill;
+    Corners path;
+    BlendMode blendMode = BlendMode::normal;
+    Color strokeColor;
+    double strokeWidth = 0;
+
+    /// Either takes the place of the other; a picture stays and is tinted.
+    void setFillColor(Color color);
+    void setGradient(const Gradient& gradient);
+    void setStroke(Color color, double width) {
+        strokeColor = color;
+        strokeWidth = width;
+    }
+
+    double width() const override;
+    double height() const override;
+    void setSize(double width, double height) override;
+    Shape* asShape() override { return this; }
+};
+
+/// A rectangle painted with a picture.
+using Image = Shape;
+
+/// May be concave or degenerate. It is placed by the centre of its points' bounding box.
+class Polygon : public Shape {
+public:
+    explicit Polygon(std::span<const Vec2> points);
+    void setPoints(std::span<const Vec2> points);
+    /// The centre of the bounding box of the points as they were given.
+    Vec2 pointsCentre() const;
+};
+
+/// Points are in the parent's space; its position is its first point. It is drawn with the stroke.
+class Line : public Shape {
+public:
+    Line(Vec2 from, Vec2 to);
+    void append(Vec2 point);
+};
+
+/// Draws `group()` into a picture, on request only. The group's origin is the picture's centre.
+class Snapshot : public Shape {
+public:
+    Snapshot(double width, double height);
+    Group* group() const;
+    /// Has the picture drawn again before it is next shown.
+    void invalidate();
+};
+
+Ref<Shape> newRect(Group* parent, double x, double y, double width, double height, Color color = kWhite);
+Ref<Shape> newRoundedRect(Group* parent, double x, double y, double width, double height, double radius);
+Ref<Shape> newCircle(Group* parent, double x, double y, double radius);
+/// At the picture's own size; a null texture gives the placeholder.
+Ref<Image> newImage(Group* parent, Ref<Texture> texture, double x = 0, double y = 0);
+Ref<Polygon> newPolygon(Group* parent, double x, double y, std::span<const Vec2> points);
+Ref<Line> newLine(Group* parent, Vec2 from, Vec2 to);
+Ref<Snapshot> newSnapshot(Group* parent, double width, double height);
+
+}  // namespace mirefall

@@ -1,0 +1,54 @@
+// Sheets of equal frames, and sprites that play named sequences of them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/shapes.h"
+
+namespace mirefall {
+
+/// Frames count from 1, left to right and then top to bottom.
+struct ImageSheet {
+    Ref<Texture> texture;
+    int frameWidth = 0, frameHeight = 0, numFrames = 0;
+};
+
+struct Sequence {
+    std::string name;
+    std::vector<int> frames;
+    Millis time{};      ///< One whole pass; 0 shows one frame a step.
+    int loopCount = 0;  ///< Passes; 0 never ends.
+    bool bounce = false;
+};
+
+/// Shared by all the sprites of a sheet.
+using Sequences = std::shared_ptr<const std::vector<Sequence>>;
+
+class Sprite : public Shape {
+public:
+    /// Starts paused on the first sequence. `frameShift` is added to every frame number.
+    Sprite(ImageSheet sheet, Sequences sequences, int frameShift = 0);
+
+    /// Rewinds to the named sequence without playing it; false, changing nothing, when there is none.
+    bool setSequence(std::string_view name);
+    const std::string& sequence() const;
+    void play();
+    void pause();
+    bool isPlaying() const;
+    /// The place in the sequence, from 1.
+    int frame() const;
+    void setFrame(int frame);
+    int numFrames() const;
+
+    double timeScale = 1;
+    Signal<void()> onEnded;
+};
+
+Ref<Sprite> newSprite(Group* parent, ImageSheet sheet, Sequences sequences, int frameShift = 0);
+/// One frame of a sheet as a still picture.
+Ref<Image> newSheetImage(Group* parent, const ImageSheet& sheet, int frame, double x = 0, double y = 0);
+
+}  // namespace mirefall

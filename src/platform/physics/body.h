@@ -1,0 +1,105 @@
+// A node's physics body. It uses the node's own x and y, whatever the camera, scale or flip.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "platform/core/types.h"
+
+namespace mirefall {
+
+class Node;
+
+enum class BodyType { staticBody, kinematic, dynamic };
+
+/// Two bodies meet when each one's mask holds the other's category.
+struct CollisionFilter {
+    std::uint16_t category = 1, mask = 0xffff;
+};
+
+/// Counted from the node's anchor.
+struct BodyBox {
+    double x = 0, y = 0, halfWidth = 0, halfHeight = 0;
+};
+/// Counted from the picture's centre; the hull of the points is used.
+struct BodyPolygon {
+    std::vector<Vec2> points;
+};
+struct BodyCircle {
+    double radius = 0;
+};
+using BodyShape = std::variant<BodyBox, BodyPolygon, BodyCircle>;
+
+struct BodyDef {
+    BodyType type = BodyType::dynamic;
+    std::vector<BodyShape> shapes;  ///< None takes the node's box.
+    double density = 0.01, friction = 0.3, bounce = 0.2;
+    CollisionFilter filter;
+    bool isSensor = false;
+    bool isFixedRotation = false;
+    bool isBullet = false;
+};
+
+enum class ContactPhase { began, ended };
+
+/// Contact listeners may change, add and remove any body or node. The nodes stay valid during the call.
+struct CollisionEvent {
+    ContactPhase phase;
+    Node* target;
+    Node* other;
+};
+
+/// Sent on each step of a solid contact.
+struct PreCollisionEvent {
+    Node* target;
+    Node* other;
+    bool* isEnabled;
+
+    /// Lets the two pass through each other for this step.
+    void disable() const { *isEnabled = false; }
+};
+
+/// Everything may be called at any time, and does nothing while there is no body.
+class Body {
+public:
+    explicit Body(Node& node) : node_(node) {}
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+
+    /// Takes the place of an earlier body.
+    void create(const BodyDef& def);
+    void destroy();
+    bool exists() const;
+
+    BodyType type() const;
+    void setType(BodyType type);
+    bool isSensor() const;
+    void setSensor(bool sensor);
+    /// False without a body.
+    bool isActive() const;
+    void setActive(bool active);
+    void setFixedRotation(bool fixed);
+    void setBullet(bool bullet);
+    void setSleepingAllowed(bool allowed);
+    void wake();
+
+    /// Units a second.
+    Vec2 linearVelocity() const;
+    void setLinearVelocity(Vec2 velocity);
+    void setLinearVelocity(double x, double y) { setLinearVelocity({x, y}); }
+    /// Degrees a second.
+    void setAngularVelocity(double velocity);
+    void setLinearDamping(double damping);
+    void setGravityScale(double scale);
+    /// Newton seconds, at the centre.
+    void applyLinearImpulse(Vec2 impulse);
+
+    /// Called by the node when its position is written.
+    void nodeMoved();
+
+private:
+    Node& node_;
+};
+
+}  // namespace mirefall

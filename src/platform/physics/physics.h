@@ -1,0 +1,55 @@
+// The physics world: 30 units to the metre, one step a frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/hook.h"
+#include "platform/core/ref.h"
+#include "platform/physics/body.h"
+
+namespace mirefall {
+
+struct RayHit {
+    Node* object;
+    Vec2 position;
+    double fraction;  ///< From 0 at the ray's start to 1 at its end.
+};
+
+struct JointState;
+
+/// Ends with either of its bodies.
+class Joint {
+public:
+    void remove();
+
+private:
+    Ref<JointState> state_;
+};
+
+namespace physics {
+/// Starts stepping, or goes on after `pause`.
+void start();
+void pause();
+/// Drops every body and joint.
+void stop();
+/// Metres a second squared; none at first.
+void setGravity(Vec2 gravity);
+
+/// Every hit, nearest first. Sensors count and masks do not; inactive bodies and the shape that the ray
+/// starts in are left out.
+std::vector<RayHit> rayCast(Vec2 from, Vec2 to);
+/// The nearest hit that `accepts` takes, without making a list; its `object` is null when there is none.
+RayHit firstHit(Vec2 from, Vec2 to, const Hook<bool(Node&)>& accepts);
+/// The nodes whose active bodies reach into the box.
+std::vector<Node*> queryRegion(const Bounds& region);
+
+Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB);
+
+/// Hears of every contact once, after its two nodes.
+Signal<void(const CollisionEvent&)>& onCollision();
+
+/// The run calls this once a frame.
+void step();
+}  // namespace physics
+
+}  // namespace mirefall
