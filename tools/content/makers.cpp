@@ -1,0 +1,34 @@
+#include "makers.h"
+
+#include <algorithm>
+
+#include "texts/texts.h"
+
+namespace content {
+namespace {
+
+void makeNothing(Job&) {}
+
+constexpr Maker kMakers[] = {
+    {".texts", makeTexts, "texts"},
+
+    {".json", copyFile, "core"},
+    {".png", copyFile, "core"},
+    {".mp3", copyFile, "core"},
+    {".wav", copyFile, "core"},
+    {".ttf", copyFile, "core"},
+
+    {".inc", makeNothing, "core"},
+    {".md", makeNothing, "core"},
+};
+
+}  // namespace
+
+const Maker* findMaker(const fs::path& source) {
+    const Maker* found = std::ranges::find(kMakers, source.extension().string(), &Maker::extension);
+    return found == std::end(kMakers) ? nullptr : found;
+}
+
+void copyFile(Job& job) { job.write(job.source(), job.read(job.source())); }
+
+}  // namespace content
