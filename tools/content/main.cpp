@@ -8,7 +8,8 @@
 namespace content {
 namespace {
 
-constexpr const char* kUsage = "usage: content_tool build CONTENT RESOURCES [only=TEXT] [code=FOLDER] [threads=N]\n";
+constexpr const char* kUsage =
+    "usage: content_tool build CONTENT RESOURCES [only=TEXT] [code=FOLDER] [threads=N]\n";
 
 int runBuild(const Line& command) {
     command.allowOptions({"only", "code", "threads"});
@@ -29,8 +30,10 @@ Line commandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const size_t equals = argument.find('=');
-        if (equals == std::string::npos) line.words.push_back(argument);
-        else line.options.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
+        if (equals == std::string::npos)
+            line.words.push_back(argument);
+        else
+            line.options.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
         line.text += (i > 1 ? " " : "") + argument;
     }
     return line;

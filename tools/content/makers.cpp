@@ -12,14 +12,10 @@ void makeNothing(Job&) {}
 constexpr Maker kMakers[] = {
     {".texts", makeTexts, "texts"},
 
-    {".json", copyFile, "core"},
-    {".png", copyFile, "core"},
-    {".mp3", copyFile, "core"},
-    {".wav", copyFile, "core"},
-    {".ttf", copyFile, "core"},
+    {".json", copyFile, "core"},    {".png", copyFile, "core"},   {".mp3", copyFile, "core"},
+    {".wav", copyFile, "core"},     {".ttf", copyFile, "core"},
 
-    {".inc", makeNothing, "core"},
-    {".md", makeNothing, "core"},
+    {".inc", makeNothing, "core"},  {".md", makeNothing, "core"},
 };
 
 }  // namespace
@@ -29,6 +25,8 @@ const Maker* findMaker(const fs::path& source) {
     return found == std::end(kMakers) ? nullptr : found;
 }
 
-void copyFile(Job& job) { job.write(job.source(), job.read(job.source())); }
+void copyFile(Job& job) {
+    job.write(job.source(), job.read(job.source()));
+}
 
 }  // namespace content

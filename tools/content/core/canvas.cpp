@@ -19,7 +19,7 @@ Color mix(Color from, Color to, double amount) {
 }
 
 Canvas::Canvas(int width, int height, Color fill)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 void Canvas::fillRect(int x, int y, int width, int height, Color color) {
     for (int row = y; row < y + height; ++row) {
@@ -29,7 +29,8 @@ void Canvas::fillRect(int x, int y, int width, int height, Color color) {
 
 void Canvas::draw(const Canvas& other, int x, int y) {
     for (int row = 0; row < other.height_; ++row) {
-        for (int column = 0; column < other.width_; ++column) blend(x + column, y + row, other.at(column, row));
+        for (int column = 0; column < other.width_; ++column)
+            blend(x + column, y + row, other.at(column, row));
     }
 }
 

@@ -1,6 +1,7 @@
 // A picture in memory: straight (not premultiplied) RGBA, origin at the top left.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -4,11 +4,16 @@
 
 namespace content {
 
-Job::Job(fs::path contentRoot, std::string source) : root_(std::move(contentRoot)), source_(std::move(source)) {}
+Job::Job(fs::path contentRoot, std::string source)
+    : root_(std::move(contentRoot)), source_(std::move(source)) {}
 
-std::string Job::folder() const { return source_.substr(0, source_.rfind('/') + 1); }
+std::string Job::folder() const {
+    return source_.substr(0, source_.rfind('/') + 1);
+}
 
-std::string Job::stem() const { return fs::path(source_).stem().string(); }
+std::string Job::stem() const {
+    return fs::path(source_).stem().string();
+}
 
 Lines Job::lines(const std::string& path) {
     Lines result;
@@ -24,7 +29,8 @@ void Job::appendLines(const std::string& path, Lines& lines, std::set<std::strin
             lines.push_back(std::move(line));
             continue;
         }
-        std::string target = (fs::path(path).parent_path() / line.word(1)).lexically_normal().generic_string();
+        std::string target =
+            (fs::path(path).parent_path() / line.word(1)).lexically_normal().generic_string();
         if (!fs::is_regular_file(root_ / target)) target = line.word(1);
         if (!fs::is_regular_file(root_ / target)) line.fail("there is no file '" + target + "' to include");
         appendLines(target, lines, included);
@@ -53,10 +59,13 @@ void Job::write(const std::string& path, std::string bytes) {
     if (normal.starts_with("..") || normal.starts_with('/')) {
         throw std::runtime_error(path + " lies outside the resource folder");
     }
-    if (!outputs_.emplace(normal, std::move(bytes)).second) throw std::runtime_error(normal + " is made twice");
+    if (!outputs_.emplace(normal, std::move(bytes)).second)
+        throw std::runtime_error(normal + " is made twice");
 }
 
-void Job::writePng(const std::string& path, const Canvas& canvas) { write(path, encodePng(canvas)); }
+void Job::writePng(const std::string& path, const Canvas& canvas) {
+    write(path, encodePng(canvas));
+}
 
 void Job::writeSheet(const std::string& path, const Sheet& sheet) {
     writePng(path, packSheet(sheet));

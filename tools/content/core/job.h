@@ -1,5 +1,5 @@
-// The making of one source. A maker reads and writes only through its job, which is how the driver learns what
-// the source depends on and what it gives. Jobs run on several threads: a maker keeps no shared state.
+// The making of one source. A maker reads and writes only through its job, which is how the driver learns
+// what the source depends on and what it gives. Jobs run on several threads: a maker keeps no shared state.
 #pragma once
 
 #include <map>

@@ -17,7 +17,9 @@ std::optional<Color> parseHex(std::string_view digits) {
 
 }  // namespace
 
-Color Ramp::operator[](int tone) const { return tones[std::clamp(tone, 0, kToneCount - 1)]; }
+Color Ramp::operator[](int tone) const {
+    return tones[std::clamp(tone, 0, kToneCount - 1)];
+}
 
 Palette::Palette(const Lines& lines) {
     for (const Line& line : lines) {

@@ -14,7 +14,8 @@ struct Layout {
 };
 
 Layout layoutOf(const Sheet& sheet) {
-    if (sheet.frames.empty() || sheet.frames[0].width() == 0) throw std::runtime_error("a sheet has no frames");
+    if (sheet.frames.empty() || sheet.frames[0].width() == 0)
+        throw std::runtime_error("a sheet has no frames");
     const int width = sheet.frames[0].width(), height = sheet.frames[0].height();
     for (const Canvas& frame : sheet.frames) {
         if (frame.width() != width || frame.height() != height) {
@@ -27,9 +28,10 @@ Layout layoutOf(const Sheet& sheet) {
 }
 
 void writeTag(std::ostream& out, const Animation& animation, size_t framesPerLayer) {
-    if (animation.frames.empty()) throw std::runtime_error("animation '" + animation.name + "' has no frames");
-    out << R"({"name": "name=)" << animation.name << ",time=" << animation.timeMs << ",repeat=" << animation.repeat
-        << ",frames=";
+    if (animation.frames.empty())
+        throw std::runtime_error("animation '" + animation.name + "' has no frames");
+    out << R"({"name": "name=)" << animation.name << ",time=" << animation.timeMs
+        << ",repeat=" << animation.repeat << ",frames=";
     for (const char* separator = ""; int frame : animation.frames) {
         if (frame < 0 || static_cast<size_t>(frame) >= framesPerLayer) {
             throw std::runtime_error("animation '" + animation.name + "' names a frame that the sheet lacks");
@@ -63,15 +65,17 @@ std::string describeSheet(const Sheet& sheet, const std::string& key) {
             << R"(, "y": )" << i / layout.columns * layout.frameHeight << R"(, "w": )" << layout.frameWidth
             << R"(, "h": )" << layout.frameHeight << "}}";
     }
-    out << "],\n\"meta\": {\"image\": \"" << key << R"(", "size": {"w": )" << layout.columns * layout.frameWidth
-        << R"(, "h": )" << layout.rows * layout.frameHeight << "},\n\"frameTags\": [";
+    out << "],\n\"meta\": {\"image\": \"" << key << R"(", "size": {"w": )"
+        << layout.columns * layout.frameWidth << R"(, "h": )" << layout.rows * layout.frameHeight
+        << "},\n\"frameTags\": [";
     if (sheet.animations.empty()) out << R"({"name": "main", "from": 0, "to": 0, "direction": "forward"})";
     for (size_t i = 0; i < sheet.animations.size(); ++i) {
         out << (i ? ",\n  " : "\n  ");
         writeTag(out, sheet.animations[i], sheet.frames.size() / sheet.layers.size());
     }
     out << "],\n\"layers\": [";
-    for (size_t i = 0; i < sheet.layers.size(); ++i) out << (i ? ", " : "") << R"({"name": ")" << sheet.layers[i] << "\"}";
+    for (size_t i = 0; i < sheet.layers.size(); ++i)
+        out << (i ? ", " : "") << R"({"name": ")" << sheet.layers[i] << "\"}";
     out << "]}}\n";
     return out.str();
 }

@@ -9,10 +9,13 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
 
-bool isBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
+bool isBlank(char c) {
+    return kBlanks.find(c) != std::string_view::npos;
+}
 
 bool isOptionKey(std::string_view word) {
-    return !word.empty() && std::ranges::all_of(word, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    return !word.empty() &&
+           std::ranges::all_of(word, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 void splitWords(Line& line) {
@@ -36,8 +39,10 @@ void splitWords(Line& line) {
                 word += c;
             }
         }
-        if (key.empty()) line.words.push_back(word);
-        else line.options.push_back({key, word});
+        if (key.empty())
+            line.words.push_back(word);
+        else
+            line.options.push_back({key, word});
     }
 }
 
@@ -55,7 +60,9 @@ std::vector<Block> nestFrom(const Lines& lines, size_t& at, int parentIndent) {
 SourceError::SourceError(const std::string& file, int line, const std::string& what)
     : std::runtime_error(file + ":" + std::to_string(line) + ": " + what) {}
 
-void Line::fail(const std::string& what) const { throw SourceError(file, lineNumber, what); }
+void Line::fail(const std::string& what) const {
+    throw SourceError(file, lineNumber, what);
+}
 
 const std::string& Line::word(size_t index) const {
     if (index >= words.size()) fail("value " + std::to_string(index) + " is missing in '" + text + "'");
@@ -68,11 +75,14 @@ double Line::toNumber(std::string_view value) const {
     return *parsed;
 }
 
-double Line::number(size_t index) const { return toNumber(word(index)); }
+double Line::number(size_t index) const {
+    return toNumber(word(index));
+}
 
 int Line::integer(size_t index) const {
     const double value = number(index);
-    if (value != std::floor(value) || std::abs(value) > 1e9) fail("'" + word(index) + "' is not a whole number");
+    if (value != std::floor(value) || std::abs(value) > 1e9)
+        fail("'" + word(index) + "' is not a whole number");
     return static_cast<int>(value);
 }
 
@@ -133,7 +143,8 @@ std::optional<double> parseNumber(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 

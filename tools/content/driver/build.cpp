@@ -14,7 +14,8 @@ namespace {
 class Builder {
 public:
     explicit Builder(const BuildSettings& settings)
-        : settings_(settings), manifestPath_((settings.resources / "").parent_path().string() + ".manifest") {}
+        : settings_(settings),
+          manifestPath_((settings.resources / "").parent_path().string() + ".manifest") {}
 
     BuildReport run() {
         manifest_ = loadManifest(manifestPath_);
@@ -33,7 +34,8 @@ public:
     }
 
 private:
-    // Another source may make the same path, so it must be seen to be missing before anything is judged fresh.
+    // Another source may make the same path, so it must be seen to be missing before anything is judged
+    // fresh.
     void forgetRemovedSources() {
         std::erase_if(manifest_, [&](const auto& entry) {
             if (std::ranges::binary_search(sources_, entry.first)) return false;
@@ -47,15 +49,18 @@ private:
         for (const std::string& source : sources_) {
             if (source.find(settings_.only) == std::string::npos) continue;
             const Maker* maker = findMaker(source);
-            if (!maker) report_.errors.push_back("content/" + source + ": unknown kind of source");
-            else if (!isFresh(source, *maker)) stale.push_back(source);
+            if (!maker)
+                report_.errors.push_back("content/" + source + ": unknown kind of source");
+            else if (!isFresh(source, *maker))
+                stale.push_back(source);
         }
         return stale;
     }
 
     bool isFresh(const std::string& source, const Maker& maker) {
         const auto found = manifest_.find(source);
-        if (found == manifest_.end() || found->second.stamp != stampOf(maker, found->second.inputs)) return false;
+        if (found == manifest_.end() || found->second.stamp != stampOf(maker, found->second.inputs))
+            return false;
         return std::ranges::all_of(found->second.outputs, [&](const std::string& output) {
             const bool consumed =
                 output.starts_with(kDescriptionFolder) && fs::exists(settings_.resources / kCataloguePath);
@@ -174,6 +179,8 @@ private:
 
 }  // namespace
 
-BuildReport build(const BuildSettings& settings) { return Builder(settings).run(); }
+BuildReport build(const BuildSettings& settings) {
+    return Builder(settings).run();
+}
 
 }  // namespace content

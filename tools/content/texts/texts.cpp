@@ -51,8 +51,11 @@ void makeTexts(Job& job) {
     }
     auto file = nlohmann::ordered_json::array();
     for (const auto& [id, row] : rows) {
-        file.push_back(
-            {{"index", id}, {"talkerId", row.talker}, {"text", row.text}, {"PP", row.closeUp}, {"suono", row.sound}});
+        file.push_back({{"index", id},
+                        {"talkerId", row.talker},
+                        {"text", row.text},
+                        {"PP", row.closeUp},
+                        {"suono", row.sound}});
     }
     job.write(job.folder() + job.stem() + ".json", file.dump(1) + "\n");
 }
