@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,12 @@ public:
 
     /// Stretches a picture over the shape, with the wrap mode that is the default now. Null for none.
     void setImage(Ref<Texture> texture, Ref<Texture> second = nullptr);
-    Texture* image() const;
+    Texture* image() const { return image_; }
+    Texture* secondImage() const { return second_; }
+    Wrap wrap() const { return wrap_; }
+    /// Shows only these pixels of the picture, until the next `setImage`.
+    void setFrame(const Bounds& pixels) { frame_ = pixels; }
+    const std::optional<Bounds>& frame() const { return frame_; }
 
     /// Starts from the effect's initial parameters.
     void setEffect(std::string_view name);
@@ -56,6 +62,15 @@ public:
     bool hasEffect() const;
     void setEffectParameter(std::string_view name, double value);
     double effectParameter(std::string_view name) const;
+    const EffectDefinition* effect() const { return effect_.get(); }
+    std::array<float, 4> effectValues() const;
+
+private:
+    Ref<Texture> image_, second_;
+    Wrap wrap_ = Wrap::clamp;
+    std::optional<Bounds> frame_;
+    std::shared_ptr<const EffectDefinition> effect_;
+    std::array<double, 4> values_{};
 };
 
 }  // namespace mirefall

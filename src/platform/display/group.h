@@ -10,6 +10,8 @@ namespace mirefall {
 /// Its position is its children's origin, and its size their bounds.
 class Group : public Node {
 public:
+    ~Group() override;
+
     /// Takes `child` from its parent, keeps its local coordinates and puts it on top. A removed group
     /// removes what it is given; a null or removed child is ignored.
     void insert(Node* child);
@@ -25,6 +27,10 @@ public:
     double width() const override;
     double height() const override;
     Group* asGroup() override { return this; }
+    std::optional<Bounds> localBounds() const override;
+    Vec2 anchorPoint() const override;
+    bool covers(Vec2) const override { return true; }
+    void draw(Painter& painter, const Placement& placement) override;
 
     bool anchorChildren = false;  ///< Makes the anchor count.
 
@@ -38,14 +44,19 @@ class Container : public Group {
 public:
     Container(double width, double height);
 
-    double width() const override;
-    double height() const override;
     void setSize(double width, double height) override;
+    std::optional<Bounds> localBounds() const override { return box_; }
+    bool covers(Vec2 local) const override { return box_.contains(local); }
+    void draw(Painter& painter, const Placement& placement) override;
+
+private:
+    Bounds box_;
 };
 
 /// The root. What lies on it directly is above the scenes and survives them.
 Group* stage();
 void setBackgroundColor(Color color);
+Color backgroundColor();
 
 /// Makes a node of any class in `parent`, or on the stage when that is null.
 template <class T, class... Args>

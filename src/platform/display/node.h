@@ -10,6 +10,7 @@
 #include "platform/core/hook.h"
 #include "platform/core/ref.h"
 #include "platform/core/types.h"
+#include "platform/display/matrix.h"
 #include "platform/display/texture.h"
 #include "platform/input/events.h"
 #include "platform/physics/body.h"
@@ -17,6 +18,7 @@
 namespace mirefall {
 
 class Group;
+class Painter;
 class Shape;
 
 /// Whatever a node is the picture of. The game derives from this to get from a touch, a contact or a ray
@@ -31,6 +33,15 @@ protected:
 struct Mask {
     Ref<Texture> texture;  ///< Null for no mask.
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
+
+    /// From the picture, 0 to 1 across, to the node's own space.
+    Matrix matrix() const;
+};
+
+/// Where and how strongly a node is being drawn.
+struct Placement {
+    Matrix matrix;  ///< From its own space to the pixels of the target.
+    double alpha = 1;
 };
 
 class Node : public RefCounted {
@@ -82,6 +93,21 @@ public:
     Vec2 localToContent(Vec2 local = {}) const;
     Vec2 contentToLocal(Vec2 content) const;
 
+    // A node's own space has its origin at the centre of a shape or container, whatever the anchor.
+    /// From its own space to its parent's.
+    Matrix localMatrix() const;
+    /// From its own space to the screen.
+    Matrix worldMatrix() const;
+    /// What it covers in its own space; nothing for an empty group or a node with no extent.
+    virtual std::optional<Bounds> localBounds() const { return std::nullopt; }
+    /// Where the anchor lies in its own space.
+    virtual Vec2 anchorPoint() const { return {}; }
+    /// Whether a point of its own space touches it. A group answers whether its children can be touched
+    /// there.
+    virtual bool covers(Vec2) const { return false; }
+    /// Called by the painter while the node is visible, with its mask in force.
+    virtual void draw(Painter&, const Placement&) {}
+
     /// Null for the stage and for a removed node.
     Group* parent() const { return parent_; }
     void toFront();
@@ -111,6 +137,10 @@ protected:
 private:
     friend class Group;
     friend class Body;
+
+    void detach();
+    void markRemoved(std::vector<Ref<Node>>& removed);
+    void letGo();
 
     Vec2 position_;
     Group* parent_ = nullptr;

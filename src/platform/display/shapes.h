@@ -13,6 +13,8 @@ namespace mirefall {
 /// 4 top-right.
 struct Corners {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+
+    bool operator==(const Corners&) const = default;
 };
 
 /// Anything painted with a fill. By itself it is a rectangle.
@@ -38,6 +40,22 @@ public:
     double height() const override;
     void setSize(double width, double height) override;
     Shape* asShape() override { return this; }
+    std::optional<Bounds> localBounds() const override;
+    Vec2 anchorPoint() const override;
+    bool covers(Vec2 local) const override;
+    void draw(Painter& painter, const Placement& placement) override;
+
+protected:
+    Bounds box() const { return Bounds::around({}, width_ / 2, height_ / 2); }
+    /// Its edge in its own space.
+    virtual std::vector<Vec2> outline() const;
+    /// Paints the inside; called only when some of it is in view.
+    virtual void drawFill(Painter& painter, const Placement& placement);
+
+private:
+    std::array<Vec2, 4> corners() const;
+
+    double width_, height_;
 };
 
 /// A rectangle painted with a picture.
@@ -49,7 +67,15 @@ public:
     explicit Polygon(std::span<const Vec2> points);
     void setPoints(std::span<const Vec2> points);
     /// The centre of the bounding box of the points as they were given.
-    Vec2 pointsCentre() const;
+    Vec2 pointsCentre() const { return given_.centre(); }
+
+protected:
+    std::vector<Vec2> outline() const override;
+    void drawFill(Painter& painter, const Placement& placement) override;
+
+private:
+    std::vector<Vec2> points_;
+    Bounds given_;
 };
 
 /// Points are in the parent's space; its position is its first point. It is drawn with the stroke.
@@ -57,15 +83,33 @@ class Line : public Shape {
 public:
     Line(Vec2 from, Vec2 to);
     void append(Vec2 point);
+
+    std::optional<Bounds> localBounds() const override;
+    Vec2 anchorPoint() const override { return {}; }
+    bool covers(Vec2 local) const override;
+    void draw(Painter& painter, const Placement& placement) override;
+
+private:
+    Vec2 first_;
+    std::vector<Vec2> points_;  ///< Counted from the first.
 };
 
 /// Draws `group()` into a picture, on request only. The group's origin is the picture's centre.
 class Snapshot : public Shape {
 public:
     Snapshot(double width, double height);
-    Group* group() const;
+    Group* group() const { return group_; }
     /// Has the picture drawn again before it is next shown.
-    void invalidate();
+    void invalidate() { isStale_ = true; }
+
+protected:
+    void drawFill(Painter& painter, const Placement& placement) override;
+    void dispose() override;
+
+private:
+    Ref<Group> group_ = makeRef<Group>();
+    Ref<Texture> picture_;
+    bool isStale_ = true;
 };
 
 Ref<Shape> newRect(Group* parent, double x, double y, double width, double height, Color color = kWhite);

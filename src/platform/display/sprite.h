@@ -45,7 +45,30 @@ public:
 
     double timeScale = 1;
     Signal<void()> onEnded;
+
+protected:
+    void dispose() override;
+
+private:
+    friend void stepSprites();
+
+    /// Gives true when the last pass has just ended.
+    bool advance();
+    void showStep();
+    int stepsPerPass() const;
+    double stepsPerFrame() const;
+
+    ImageSheet sheet_;
+    Sequences sequences_;
+    const Sequence* sequence_;
+    int frameShift_;
+    double progress_ = 0;  ///< Steps of the sequence since it began.
+    int index_ = 0;
+    bool isPlaying_ = false, hasEnded_ = false, isListed_ = false;
 };
+
+/// Moves every playing sprite on by one frame of logic. The run calls it.
+void stepSprites();
 
 Ref<Sprite> newSprite(Group* parent, ImageSheet sheet, Sequences sequences, int frameShift = 0);
 /// One frame of a sheet as a still picture.

@@ -26,6 +26,21 @@ public:
     void setText(std::string text);
     double fontSize() const;
     void setFontSize(double size);
+    /// A new width wraps it and a new height crops it.
+    void setSize(double width, double height) override;
+
+protected:
+    void drawFill(Painter& painter, const Placement& placement) override;
+
+private:
+    void layOut();
+    double rasterScale(const Painter& painter, const Matrix& matrix);
+
+    TextOptions options_;
+    Ref<Texture> raster_;
+    double rasterScale_ = 0;  ///< Pixels a unit.
+    double shownScale_ = 0;
+    std::int64_t shownFrame_ = 0;
 };
 
 Ref<Text> newText(Group* parent, const TextOptions& options);

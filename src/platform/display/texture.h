@@ -1,17 +1,41 @@
 // Decoded pictures. One pixel is one content unit; filtering is nearest-neighbour.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/core/types.h"
 
 namespace mirefall {
 
+namespace render {
+class Gpu;
+struct GpuTexture;
+}  // namespace render
+
 class Texture : public RefCounted {
 public:
-    int width() const;
-    int height() const;
+    /// `rgba` is premultiplied, top row first; it is empty for a texture that is drawn into.
+    Texture(int width, int height, std::vector<std::uint8_t> rgba = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isOpaque() const { return isOpaque_; }
+    /// The red of the pixel at a place from 0 to 1 across. Only a mask keeps its pixels once it has been
+    /// drawn; the others then answer 1.
+    double levelAt(Vec2 place) const;
+
+private:
+    friend class render::Gpu;
+
+    int width_, height_;
+    std::vector<std::uint8_t> rgba_;
+    bool isOpaque_;
+    std::shared_ptr<render::GpuTexture> uploaded_;
 };
 
 enum class Wrap { clamp, repeat };
@@ -25,6 +49,7 @@ Ref<Texture> load(const std::filesystem::path& file);
 Ref<Texture> placeholder();
 /// The wrap mode that image fills made from now on keep.
 void setDefaultWrap(Wrap wrap);
+Wrap defaultWrap();
 }  // namespace textures
 
 }  // namespace mirefall
