@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/audio.h"
 #include "texts/texts.h"
 
 namespace content {
@@ -11,11 +12,17 @@ void makeNothing(Job&) {}
 
 constexpr Maker kMakers[] = {
     {".texts", makeTexts, "texts"},
+    {".sound", audio::makeAudio, "audio"},
+    {".music", audio::makeAudio, "audio"},
 
-    {".json", copyFile, "core"},    {".png", copyFile, "core"},   {".mp3", copyFile, "core"},
-    {".wav", copyFile, "core"},     {".ttf", copyFile, "core"},
+    {".json", copyFile, "core"},
+    {".png", copyFile, "core"},
+    {".mp3", copyFile, "core"},
+    {".wav", copyFile, "core"},
+    {".ttf", copyFile, "core"},
 
-    {".inc", makeNothing, "core"},  {".md", makeNothing, "core"},
+    {".inc", makeNothing, "core"},
+    {".md", makeNothing, "core"},
 };
 
 }  // namespace
