@@ -1,4 +1,5 @@
 // Every sound and track of the game, as it comes out of the decoder that the game uses.
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
