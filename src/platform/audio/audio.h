@@ -31,6 +31,7 @@ void play(const Ref<Sound>& sound, int channel, int loops = 0);
 void stop(int channel);
 void pause(int channel);
 void resume(int channel);
+/// Also true while paused.
 bool isPlaying(int channel);
 void setVolume(int channel, double volume);
 double volume(int channel);

@@ -10,6 +10,8 @@
 namespace mirefall {
 
 class Node;
+class PhysicsWorld;
+struct BodyState;
 
 enum class BodyType { staticBody, kinematic, dynamic };
 
@@ -44,6 +46,7 @@ struct BodyDef {
 enum class ContactPhase { began, ended };
 
 /// Contact listeners may change, add and remove any body or node. The nodes stay valid during the call.
+/// A contact that ends because a body went or was switched off is reported by the next step.
 struct CollisionEvent {
     ContactPhase phase;
     Node* target;
@@ -64,6 +67,7 @@ struct PreCollisionEvent {
 class Body {
 public:
     explicit Body(Node& node) : node_(node) {}
+    ~Body() { destroy(); }
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
 
@@ -99,7 +103,12 @@ public:
     void nodeMoved();
 
 private:
+    friend class PhysicsWorld;
+    /// Moves the node without teleporting the body.
+    void placeNode(Vec2 position);
+
     Node& node_;
+    BodyState* state_ = nullptr;  ///< Owned by the world.
 };
 
 }  // namespace mirefall

@@ -20,6 +20,8 @@ struct JointState;
 /// Ends with either of its bodies.
 class Joint {
 public:
+    Joint() = default;
+    explicit Joint(Ref<JointState> state) : state_(std::move(state)) {}
     void remove();
 
 private:
@@ -43,6 +45,7 @@ RayHit firstHit(Vec2 from, Vec2 to, const Hook<bool(Node&)>& accepts);
 /// The nodes whose active bodies reach into the box.
 std::vector<Node*> queryRegion(const Bounds& region);
 
+/// Keeps two points, given in the space of the nodes' positions, at their present distance.
 Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB);
 
 /// Hears of every contact once, after its two nodes.

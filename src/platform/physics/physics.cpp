@@ -1,0 +1,158 @@
+#include "platform/physics/physics.h"
+
+#include <algorithm>
+
+#include "platform/physics/world.h"
+
+namespace mirefall {
+
+struct JointState : RefCounted {
+    Ref<BodyState> a, b;
+    b2Joint* joint = nullptr;
+
+    /// Box2D destroys a joint with either of its bodies.
+    bool hasBodies() const { return a->body && b->body; }
+};
+
+void Joint::remove() {
+    const Ref<JointState> state = std::exchange(state_, nullptr);
+    if (!state || state->a->isGone || state->b->isGone) return;
+    physicsWorld().whenFree([state] {
+        if (state->joint && state->hasBodies())
+            physicsWorld().box().DestroyJoint(std::exchange(state->joint, nullptr));
+    });
+}
+
+namespace physics {
+namespace {
+
+/// Tells `visit` of each hit, in no order. It answers with the fraction beyond which it wants no more.
+template <class F>
+void castRay(Vec2 from, Vec2 to, F visit) {
+    struct Callback : b2RayCastCallback {
+        explicit Callback(F& function) : visit(function) {}
+        float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float fraction) override {
+            const BodyState& state = stateOf(fixture);
+            return state.isPresent() ? visit(state, fraction) : -1;
+        }
+        F& visit;
+    };
+    if (!isUsable(from) || !isUsable(to)) return;
+    const b2Vec2 start = toMetres(from), end = toMetres(to);
+    if ((end - start).Length() <= b2_epsilon) return;
+    Callback callback(visit);
+    PhysicsWorld& world = physicsWorld();
+    world.walk([&] { world.box().RayCast(&callback, start, end); });
+}
+
+RayHit hitAt(const BodyState& state, Vec2 from, Vec2 to, double fraction) {
+    return {state.node, from + (to - from) * fraction, fraction};
+}
+
+struct RegionQuery : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+        const BodyState& state = stateOf(fixture);
+        if (state.isPresent() &&
+            b2TestOverlap(&region, 0, fixture->GetShape(), 0, place, fixture->GetBody()->GetTransform()))
+            found.push_back(&state);
+        return true;
+    }
+
+    b2PolygonShape region;
+    b2Transform place;
+    std::vector<const BodyState*> found;
+};
+
+}  // namespace
+
+void start() {
+    physicsWorld().isRunning = true;
+}
+
+void pause() {
+    physicsWorld().isRunning = false;
+}
+
+void stop() {
+    pause();
+    physicsWorld().removeAll();
+}
+
+void setGravity(Vec2 gravity) {
+    physicsWorld().box().SetGravity({static_cast<float>(gravity.x), static_cast<float>(gravity.y)});
+}
+
+std::vector<RayHit> rayCast(Vec2 from, Vec2 to) {
+    std::vector<RayHit> hits;
+    castRay(from, to, [&](const BodyState& state, float fraction) {
+        hits.push_back(hitAt(state, from, to, fraction));
+        return 1.0f;
+    });
+    std::ranges::sort(hits, {}, [](const RayHit& hit) {
+        return std::pair(hit.fraction, PhysicsWorld::bodyOf(hit.object)->serial);
+    });
+    return hits;
+}
+
+RayHit firstHit(Vec2 from, Vec2 to, const Hook<bool(Node&)>& accepts) {
+    RayHit nearest{nullptr, to, 1};
+    castRay(from, to, [&](const BodyState& state, float fraction) {
+        if (accepts && !accepts(*state.node)) return -1.0f;
+        nearest = hitAt(state, from, to, fraction);
+        return fraction;
+    });
+    return nearest;
+}
+
+std::vector<Node*> queryRegion(const Bounds& region) {
+    if (!isUsable({region.xMin, region.yMin}) || !isUsable({region.xMax, region.yMax})) return {};
+    RegionQuery query;
+    query.region.SetAsBox(toMetres(std::abs(region.width()) / 2), toMetres(std::abs(region.height()) / 2));
+    query.region.m_radius = 0;
+    query.place.Set(toMetres(region.centre()), 0);
+    b2AABB box;
+    query.region.ComputeAABB(&box, query.place, 0);
+    PhysicsWorld& world = physicsWorld();
+    world.walk([&] { world.box().QueryAABB(&query, box); });
+
+    std::ranges::sort(query.found, {}, &BodyState::serial);
+    std::vector<Node*> nodes;
+    for (const BodyState* state : query.found)
+        if (nodes.empty() || nodes.back() != state->node) nodes.push_back(state->node);
+    return nodes;
+}
+
+Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB) {
+    const Ref<JointState> state = makeRef<JointState>();
+    state->a = PhysicsWorld::bodyOf(a);
+    state->b = PhysicsWorld::bodyOf(b);
+    if (!state->a || !state->b || a == b || !isUsable(anchorA) || !isUsable(anchorB)) return {};
+
+    // Measured from the nodes, as their bodies may have yet to follow them.
+    const auto local = [](const Node& node, Vec2 anchor) {
+        return b2MulT(b2Rot(static_cast<float>(radians(node.rotation))), toMetres(anchor - node.position()));
+    };
+    b2DistanceJointDef def;
+    def.localAnchorA = local(*a, anchorA);
+    def.localAnchorB = local(*b, anchorB);
+    def.length = def.minLength = def.maxLength =
+        std::max(b2_linearSlop, toMetres((anchorB - anchorA).length()));
+    physicsWorld().whenFree([state, def]() mutable {
+        if (!state->hasBodies()) return;
+        def.bodyA = state->a->body;
+        def.bodyB = state->b->body;
+        state->joint = physicsWorld().box().CreateJoint(&def);
+    });
+    return Joint(state);
+}
+
+Signal<void(const CollisionEvent&)>& onCollision() {
+    return physicsWorld().onCollision;
+}
+
+void step() {
+    physicsWorld().step();
+}
+
+}  // namespace physics
+}  // namespace mirefall

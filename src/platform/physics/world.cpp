@@ -1,0 +1,211 @@
+#include "platform/physics/world.h"
+
+#include "platform/core/runState.h"
+
+namespace mirefall {
+namespace {
+
+constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+
+struct Waker : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+        fixture->GetBody()->SetAwake(true);
+        return true;
+    }
+};
+
+}  // namespace
+
+PhysicsWorld& physicsWorld() {
+    return runState<PhysicsWorld>();
+}
+
+PhysicsWorld::PhysicsWorld() {
+    renewBox({0, 0});
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    detachAll();
+    for (const Ref<BodyState>& state : bodies_) state->body = nullptr;
+}
+
+void PhysicsWorld::renewBox(b2Vec2 gravity) {
+    box_ = std::make_unique<b2World>(gravity);
+    box_->SetContactListener(this);
+}
+
+BodyState* PhysicsWorld::add(Node& node) {
+    const Ref<BodyState> state = makeRef<BodyState>();
+    state->node = &node;
+    state->serial = nextSerial_++;
+    state->slot = bodies_.size();
+    bodies_.push_back(state);
+    return state;
+}
+
+void PhysicsWorld::remove(BodyState& gone) {
+    gone.isGone = true;
+    // A node that is being deleted cannot be held for the news that its contacts ended.
+    if (gone.node->useCount() == 0) gone.node = nullptr;
+    whenFree([this, state = Ref<BodyState>(&gone), held = Ref<Node>(gone.node)] {
+        if (state->body) box_->DestroyBody(std::exchange(state->body, nullptr));
+        if (state->slot >= bodies_.size() || bodies_[state->slot] != state) return;  // Dropped by a stop.
+        bodies_.back()->slot = state->slot;
+        std::swap(bodies_[state->slot], bodies_.back());
+        bodies_.pop_back();
+    });
+}
+
+void PhysicsWorld::detachAll() {
+    for (const Ref<BodyState>& state : bodies_) {
+        if (!state->isGone) state->node->body().state_ = nullptr;
+        state->isGone = true;
+        state->node = nullptr;
+    }
+}
+
+void PhysicsWorld::removeAll() {
+    detachAll();
+    whenFree([this] {
+        // Bodies asked for after the stop are still to be made; they have a node.
+        for (const Ref<BodyState>& state : bodies_) state->body = nullptr;
+        std::erase_if(bodies_, [](const Ref<BodyState>& state) { return !state->node; });
+        for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot = i;
+        unannounced_.clear();
+        renewBox(box_->GetGravity());
+        std::exchange(ended_, {});
+    });
+}
+
+void PhysicsWorld::release() {
+    if (--holds_ > 0) return;
+    for (const auto& change : std::exchange(waiting_, {})) change();
+}
+
+void PhysicsWorld::markMoved(BodyState& state) {
+    if (!std::exchange(state.isMoved, true)) moved_.emplace_back(&state);
+}
+
+// A node may be placed many times a frame; its body follows once, before anything looks at the world.
+void PhysicsWorld::catchUp() {
+    if (holds_ > 0) return;
+    for (const Ref<BodyState>& state : moved_) {
+        state->isMoved = false;
+        if (state->isGone || !state->body) continue;
+        const Node& node = *state->node;
+        state->lastRotation = node.rotation;
+        if (!isUsable(node.position()) || !std::isfinite(node.rotation)) continue;
+        const b2Vec2 position = toMetres(node.position());
+        const auto angle = static_cast<float>(radians(node.rotation));
+        if (position == state->body->GetPosition() && angle == state->body->GetAngle()) continue;
+        state->lastPosition = position;
+        state->lastAngle = angle;
+        state->body->SetTransform(position, angle);
+        stir(*state->body);
+    }
+    moved_.clear();
+}
+
+void PhysicsWorld::stir(b2Body& body) {
+    if (body.GetType() != b2_staticBody) return body.SetAwake(true);
+    if (!body.IsEnabled()) return;
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    Waker waker;
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2AABB box;
+        fixture->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+        box_->QueryAABB(&waker, box);
+    }
+}
+
+void PhysicsWorld::step() {
+    if (isRunning) announceEnded();
+    if (isRunning) {
+        // Rotation is a plain member of the node, so nothing tells us when it is written.
+        for (const Ref<BodyState>& state : bodies_)
+            if (state->node->rotation != state->lastRotation) markMoved(*state);
+        walk([this] {
+            box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
+            moveNodes();
+        });
+        announceEnded();
+    }
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+void PhysicsWorld::moveNodes() {
+    for (const Ref<BodyState>& state : bodies_) {
+        if (state->isGone || state->isMoved || !state->body) continue;
+        Node& node = *state->node;
+        const b2Vec2 position = state->body->GetPosition();
+        if (position != state->lastPosition) {
+            const Vec2 units = toUnits(position);
+            node.body().placeNode({position.x == state->lastPosition.x ? node.x() : units.x,
+                                   position.y == state->lastPosition.y ? node.y() : units.y});
+            state->lastPosition = position;
+        }
+        if (const float angle = state->body->GetAngle(); angle != state->lastAngle) {
+            node.rotation = state->lastRotation = degrees(angle);
+            state->lastAngle = angle;
+        }
+    }
+}
+
+// An exception must not unwind through Box2D, which would stay locked: the step throws it when it is over.
+template <class F>
+void PhysicsWorld::shielded(F listeners) {
+    try {
+        listeners();
+    } catch (...) {
+        if (!failure_) failure_ = std::current_exception();
+    }
+}
+
+void PhysicsWorld::announce(ContactPhase phase, Ref<Node> a, Ref<Node> b) {
+    if (a->isRemoved() && b->isRemoved()) return;
+    shielded([&] {
+        a->onCollision({phase, a, b});
+        b->onCollision({phase, b, a});
+        onCollision({phase, a, b});
+    });
+}
+
+void PhysicsWorld::announceEnded() {
+    while (!ended_.empty())
+        for (const EndedContact& contact : std::exchange(ended_, {}))
+            announce(ContactPhase::ended, contact.a, contact.b);
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    const BodyState &a = stateOf(contact->GetFixtureA()), &b = stateOf(contact->GetFixtureB());
+    if (a.isPresent() && b.isPresent())
+        announce(ContactPhase::began, a.node, b.node);
+    else
+        unannounced_.insert(contact);
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    if (!unannounced_.empty() && unannounced_.erase(contact)) return;
+    Node *a = stateOf(contact->GetFixtureA()).node, *b = stateOf(contact->GetFixtureB()).node;
+    if (!a || !b) return;
+    if (box_->IsLocked())
+        announce(ContactPhase::ended, a, b);
+    else
+        ended_.push_back({a, b});
+}
+
+void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+    const BodyState &a = stateOf(contact->GetFixtureA()), &b = stateOf(contact->GetFixtureB());
+    const auto isSolid = [&] { return a.isPresent() && b.isPresent() && !a.isSensor && !b.isSensor; };
+    bool isEnabled = true;
+    if (isSolid() && !(a.node->onPreCollision.empty() && b.node->onPreCollision.empty())) {
+        const Ref<Node> first = a.node, second = b.node;
+        shielded([&] {
+            first->onPreCollision({first, second, &isEnabled});
+            second->onPreCollision({second, first, &isEnabled});
+        });
+    }
+    if (!isEnabled || !isSolid()) contact->SetEnabled(false);
+}
+
+}  // namespace mirefall

@@ -1,0 +1,130 @@
+// The Box2D world behind `Body` and `physics`. Private to this folder.
+// Contact listeners run inside the step, where Box2D forbids most changes; those wait in a queue, while
+// `BodyState` already answers with the new values.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/display/node.h"
+#include "platform/physics/physics.h"
+
+namespace mirefall {
+
+inline constexpr double kUnitsPerMetre = 30;
+
+inline float toMetres(double units) {
+    return static_cast<float>(units / kUnitsPerMetre);
+}
+inline b2Vec2 toMetres(Vec2 units) {
+    return {toMetres(units.x), toMetres(units.y)};
+}
+inline Vec2 toUnits(b2Vec2 metres) {
+    return {metres.x * kUnitsPerMetre, metres.y * kUnitsPerMetre};
+}
+/// Box2D aborts on anything that is not a number.
+inline bool isUsable(Vec2 v) {
+    constexpr double kLimit = 1e9;
+    return std::abs(v.x) < kLimit && std::abs(v.y) < kLimit;
+}
+
+struct BodyState : RefCounted {
+    Node* node = nullptr;
+    b2Body* body = nullptr;  ///< Null until the queue has made it, and again once it is destroyed.
+    BodyType type = BodyType::dynamic;
+    bool isSensor = false, isActive = true;
+    bool isGone = false;
+    bool isMoved = false;   ///< The node was placed and the body has yet to follow.
+    Vec2 firstVelocity;     ///< Stands in while there is no `body`.
+    b2Vec2 lastPosition{};  ///< Where body and node last agreed, so that rounding never nudges the node.
+    float lastAngle = 0;
+    double lastRotation = 0;
+    std::uint64_t serial = 0;  ///< Breaks ties in creation order.
+    std::size_t slot = 0;      ///< Its place in the world's list.
+
+    bool isPresent() const { return isActive && !isGone; }
+};
+
+inline BodyState& stateOf(b2Fixture* fixture) {
+    return *reinterpret_cast<BodyState*>(fixture->GetBody()->GetUserData().pointer);
+}
+
+class PhysicsWorld : private b2ContactListener {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    b2World& box() { return *box_; }
+    static BodyState* bodyOf(Node* node) { return node ? node->body().state_ : nullptr; }
+
+    /// Runs `change` now, or in its turn as soon as Box2D allows changes again.
+    template <class F>
+    void whenFree(F change) {
+        if (holds_ > 0)
+            waiting_.emplace_back(std::move(change));
+        else
+            change();
+    }
+
+    /// Runs a walk of Box2D's, during which the game's callbacks may ask for changes.
+    template <class F>
+    void walk(F run) {
+        catchUp();
+        ++holds_;
+        try {
+            run();
+        } catch (...) {
+            release();
+            throw;
+        }
+        release();
+    }
+
+    BodyState* add(Node& node);
+    void remove(BodyState& state);
+    void removeAll();
+    void markMoved(BodyState& state);
+    /// Sleepers notice nothing by themselves: wakes the body, or what lies around a static one.
+    void stir(b2Body& body);
+    void step();
+
+    bool isRunning = false;
+    Signal<void(const CollisionEvent&)> onCollision;
+
+private:
+    struct EndedContact {
+        Ref<Node> a, b;
+    };
+
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold*) override;
+
+    void renewBox(b2Vec2 gravity);
+    void detachAll();
+    void release();
+    void catchUp();
+    void moveNodes();
+    void announce(ContactPhase phase, Ref<Node> a, Ref<Node> b);
+    void announceEnded();
+    template <class F>
+    void shielded(F listeners);
+
+    std::unique_ptr<b2World> box_;
+    std::vector<Ref<BodyState>> bodies_, moved_;
+    std::vector<std::function<void()>> waiting_;
+    std::vector<EndedContact> ended_;
+    std::unordered_set<b2Contact*> unannounced_;  ///< Began on a body that was already going.
+    std::exception_ptr failure_;
+    std::uint64_t nextSerial_ = 0;
+    int holds_ = 0;
+};
+
+PhysicsWorld& physicsWorld();
+
+}  // namespace mirefall
