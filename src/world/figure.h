@@ -1,0 +1,131 @@
+// What walks: the hero, zombies, survivors and companions. The kinds themselves are in figures/; these are
+// the faces they show to weapons, objects and the level.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "world/entity.h"
+
+namespace mirefall {
+
+/// An entity whose picture is a smart sprite and whose x scale is the way it faces.
+class Figure : public Entity {
+public:
+    explicit Figure(SmartSprite* picture);
+    Figure* asFigure() override { return this; }
+
+    /// 1 for right, -1 for left.
+    int facing() const { return node()->xScale < 0 ? -1 : 1; }
+    void turnTo(int direction);
+    void gira();
+    /// Turns towards a world x that is more than 10 units behind it; true when it asked for a turn.
+    bool faceIt(double targetX);
+    bool faceIt(const Entity& target);
+    bool isFaceing(const Entity& target) const;
+    bool isTurning() const;
+    bool isRunning() const;
+    bool isMoving() const override;
+    virtual bool isAttacking() const { return false; }
+
+    /// Another sprite with the same look.
+    virtual Ref<SmartSprite> costruttore(Group* parent) const = 0;
+
+    double passo = 1;  ///< Keeps figures made one after the other out of lockstep.
+    double unitaDiScala = 1;
+    double extraSpeed = 1;
+    bool isFemmina = false, stellaPersa = false;
+    bool isUp = false;  ///< Carries a weapon over its head.
+    Arma* arma = nullptr;
+    Ref<Emitter> blood;
+    Hook<void(int direction)> onTurning, onTurned;
+
+    // Its way to a target that is out of sight.
+    std::vector<Vec2> pathFinded;
+    std::optional<Vec2> vaiQui;
+    bool vaiQuiDaPorta = false;
+    bool resettaFinder = false;  ///< Asks a running search to give up.
+
+protected:
+    bool invokeMethod(std::string_view name, const ScriptArgs& args) override;
+};
+
+/// Gives an entity with a footprint the hexagon that becomes its body.
+void creaCono(Entity& entity);
+
+class Hero : public Figure {
+public:
+    using Figure::Figure;
+
+    virtual void smartStay() = 0;
+    virtual void smartRun() = 0;
+    virtual void infetta() = 0;
+    virtual void disinfetta() = 0;
+    virtual void contamina(bool daRagatela = false) = 0;
+    virtual void rimobilizza() = 0;
+    /// Whether a shake would help: a cat clings, or he is paralysed or burning.
+    virtual bool shakerOn() const = 0;
+    virtual void shakera() = 0;
+    virtual void morteSanguinolenta() = 0;
+
+    /// Where he is in the world: his own position, or his hiding place's.
+    Vec2 worldPosition() const { return hidingPlace ? hidingPlace->position() : position(); }
+
+    double velocitaBase = 1;
+    Entity* hidingPlace = nullptr;  ///< His node is that container's child meanwhile.
+    Entity* spingendo = nullptr;
+    Entity* underAttack = nullptr;
+    Entity* gatto = nullptr;
+    Arma* armaInAria = nullptr;
+    Action sparaFucile;  ///< Fires the current gun; empty without one.
+    Action onRimobilizzato;
+
+    bool infetto = false, immobilizzato = false, fugaMomentanea = false;
+    bool isMorso = false, maiMorso = false;
+
+    // What items and boosts have given him.
+    bool resistenzaDanno = false, immuneVeleno = false, immuneImmobilizzazione = false;
+    bool invisibile = false, powerOn = false;
+    std::optional<int> ricaricaVitaContinuamente;
+
+    // The torch: the glow at his hand, the beam, and the glow on the floor.
+    Ref<Shape> luceTorcia, torcia, tondoPavimento;
+};
+
+/// A member of the level's `zombies`. Some bosses have no zombie AI, so being hit and dying sit here.
+class Enemy : public Figure {
+public:
+    using Figure::Figure;
+    Enemy* asEnemy() override { return this; }
+
+    /// One frame of thinking.
+    virtual void elabora() {}
+    virtual void muori() = 0;
+    virtual void attiva() { isAttivo = true; }
+    /// Starts wandering.
+    virtual void cammina() {}
+    /// Gets up after a stun; `riattiva` is the last step of that.
+    virtual void riprendi() {}
+    virtual void riattiva() {}
+    /// Cancels the stun timer.
+    virtual void fermaTimer() {}
+
+    std::string tipo;  ///< The kind; empty for a plain or numbered zombie.
+    int classe = 0;
+    std::string bestiaryKey;
+
+    bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
+    bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;
+    bool isKnockedDown = false;
+    bool feedbackAttivazione = false, aspettaCreazioneOgg = false, uccisoDaBoost = false;
+    Action sveglia;  ///< Set while it lies or eats; called in place of making it active.
+    Action onColpito2, onMorto2, svuotaPuntaspilli;
+
+    // An ambush on it.
+    bool agguatoScaduto = false, aspe = false;
+    Hook<void(bool on)> effettiAgguato;
+    std::optional<Color> coloreTarget;
+};
+
+}  // namespace mirefall

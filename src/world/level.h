@@ -1,0 +1,198 @@
+// The running level: its layers, lists and counters. The level scene of play/ derives from it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/util/state.h"
+#include "world/arma.h"
+#include "world/figure.h"
+
+namespace mirefall {
+
+/// The level's display groups, back to front, besides the `realMainFrame` and `GUI` of any scene.
+struct LevelLayers {
+    Ref<Group> contenitorediTutto;
+    Ref<Group> mainFrame;  ///< The world, which the camera moves. Entities are its children.
+    Ref<Group> gruppoPavimento, gruppoPavimentoImpermeabile, gruppOggettiPiatti, gruppoOmbre;
+    Ref<Group> gruppoLuciSuperiore, gruppoTettiUnificati, gruppoTetti;
+    Ref<Group> grpBoostMain, grpCombo, joystickGrp, inventoryGrp;
+    Ref<Group> grpFilmato, grpPrimoPiano, grpChoices, grpTop;
+
+    /// The layer that level data means by a name; null for an unknown one.
+    Group* layerNamed(std::string_view name) const;
+};
+
+/// How the layers above make things for each other. play/ fills these in before the build. Each takes a
+/// level entry, and throws `LevelError` when it cannot be built.
+struct Makers {
+    /// The caller adds the object to the level.
+    Hook<Entity*(Record entry)> creaOstacolo;
+    /// Adds the weapon to `oggetti`; during play the caller gives it its body.
+    Hook<Arma*(Record entry)> creaArma;
+    /// Adds the zombies to the level; entries that are filtered out give none.
+    Hook<std::vector<Enemy*>(std::vector<Record> entries)> creaZombie;
+    /// The group spawner.
+    Hook<std::vector<Enemy*>(Record options)> generaZombie;
+    /// From `fileName`, `dati` and `female`.
+    Hook<Figure*(Record entry)> creaSuperstite;
+    /// What a dead zombie leaves, or null.
+    Hook<Entity*(Entity& source, bool isAmmo)> creaRisorsa;
+};
+
+/// What the layers above do for those beside and below them.
+struct LevelServices {
+    Action gameOver, abilitaUscita, prigioneOff, aggiornaCombo;
+    Hook<void(Action azione, Entity* offeredBy)> setAzione;
+    Hook<void(std::string_view code)> aggiungiArmaExtra;
+    Hook<void(Enemy&)> predisponiAgguato;
+    /// The power hit; true when it is to freeze the target.
+    Hook<bool(Arma&, Entity& target)> onSbam;
+    /// Shows or hides the stick and the lever.
+    Hook<void(bool)> showControls;
+    /// Plays lines `from` to `to` on the dialogue board.
+    Hook<void(int from, std::optional<int> to, Action onEnd)> updateConversation;
+    /// The same with its choice points and line events; `source` may be null.
+    Hook<void(int from, std::optional<int> to, Entity* source, Action onEnd)> converse;
+    /// Plays the verdict on a string of choices.
+    Hook<void(std::string_view verdict)> valutazione;
+};
+
+/// Moments that the level's data, its objective or the tutorial listen to.
+struct LevelEvents {
+    Action onObbiettivo, allKilled, onTermineConversazione, onGuaritoreRotto;
+    Action onRaccolto, onDavantiUscita, onFree;
+    Hook<void(bool fired)> onLevettaMollata;
+    std::vector<Action> onAffiora;
+};
+
+enum class Objective { kill, superstite, oggetto, indaga };
+
+struct ObjectiveState {
+    Objective tipo = Objective::kill;
+    int titolo = 0, titolo2 = 0;  ///< Text ids.
+    Figure* superstite = nullptr;
+    bool isMet = false;  ///< The exit is lit.
+    bool done = false;   ///< It was met with the survivor, if any, alive.
+};
+
+/// Names an entry of the frame list; 0 names none.
+using FrameEntryId = int;
+enum class FrameEntry { stoppable, unstoppable };
+
+class Level : public GameScene, public LevelLayers, public Makers, public LevelServices, public LevelEvents {
+public:
+    ~Level() override;
+    void stopZombies() override;
+
+    /// Makes an entity that lives as long as the level. It joins no list.
+    template <class T = Entity, class... Args>
+    T& make(Args&&... args) {
+        auto entity = std::make_unique<T>(std::forward<Args>(args)...);
+        T& made = *entity;
+        entities_.push_back(std::move(entity));
+        return made;
+    }
+    /// Makes a bare picture an inert entity and adds it to `oggetti`, so that it is sorted by depth.
+    Entity& addDecor(Node* picture, int idx = 1);
+    void rimuoviOggetto(Entity& entity);
+    /// Null when no entity has the key.
+    Entity* getOggetto(std::string_view chiave) const;
+
+    /// One module's own state for this level, made on first use.
+    template <class T>
+    T& state() {
+        static const std::size_t slot = nextStateSlot();
+        if (slot >= states_.size()) states_.resize(slot + 1);
+        if (!states_[slot]) {
+            auto made = std::make_shared<T>();
+            states_[slot] = std::move(made);
+        }
+        return *static_cast<T*>(states_[slot].get());
+    }
+
+    /// Runs `step` on every frame from the next on; a stoppable one not while paused or frozen.
+    FrameEntryId addFrameEntry(Action step, FrameEntry kind = FrameEntry::stoppable);
+    void rimuoviMetodoFrame(FrameEntryId entry);
+    void runFrameEntries();
+
+    /// Holds transitions, registered timers, sprites, sounds and physics.
+    void freeze();
+    void unfreeze();
+    /// The same, together with the `isPaused` flag.
+    void pauseGame();
+    void resumeGame();
+
+    // What is being played.
+    Record schema;
+    int scn = 0, lvl = 0;
+    std::string locale, passi;
+    bool isSopravvivenza = false, prigioneMode = false, noAmmo = false;
+    double zombieSpeed = 1;
+
+    // Who and what is in it. These lists change while they are walked: walk them by index.
+    Hero* ch = nullptr;
+    Entity* pavimento = nullptr;
+    Entity* uscita = nullptr;  ///< The exit door.
+    ObjectiveState obbiettivo;
+    std::vector<Entity*> oggetti;
+    std::map<std::string, Entity*, std::less<>> oggettiByChiave;
+    std::vector<Enemy*> zombies;
+    std::vector<Entity*> amici, attraenti, oggettiIncendiari, paretiSbiadibili;
+    std::vector<Entity*> acqua, guaritori, distruttoreArmi;
+
+    // How far it has come.
+    bool gameOverDone = false, dying = false;
+    bool vaiMenuQuandoPuoi = false, uscitaForzata = false;
+    bool forzaRicalcoloVicini = false, luciSpente = false, isSuperstiteDonna = false;
+
+    // The hero's hands and feet.
+    bool walkerOff = true, raccogliOff = false, comboOn = false;
+    double forzaCh = 1;
+    std::optional<Target> illumina;  ///< What the lever aims at.
+
+    // The action protocol.
+    Action azione, azioneImportante;
+    Entity* oggettoAzione = nullptr;
+    Entity* azioneImportanteOgg = nullptr;
+    bool performingOtherAction = false;
+
+    // What the end board counts.
+    int exp = 0, kills = 0, saves = 0;
+    bool exp2x = false, batt2x = false;
+    bool quartaStella = false, campoBaseDone = false, oggettoDelGiornoTrovato = false;
+    int storicoZombieAttivati = 0, storicoZombieAttivatiUccisi = 0;
+    int guaritoriRotti = 0;
+    std::map<std::string, int, std::less<>> armiUsate;
+    std::set<std::string> zombiMorti;
+
+    /// What this level gives the shop reason to offer.
+    struct PerShop {
+        bool fuoco = false, portaChiusa = false, amiciAttivi = false, nonExs2x = false;
+    } perShop;
+
+protected:
+    /// Builds the empty layers in `view` and becomes the current level and `aScene`.
+    void open(Group* view);
+    /// Removes the layers and gives both up. Entities stay valid until the destructor.
+    void close();
+
+private:
+    static std::size_t nextStateSlot();
+
+    std::vector<std::unique_ptr<Entity>> entities_;
+    std::vector<std::shared_ptr<void>> states_;
+};
+
+/// Null outside a level.
+Level* currentLevel();
+/// The running level and its hero, for code that only runs inside one.
+Level& level();
+Hero& hero();
+
+}  // namespace mirefall

@@ -1,0 +1,62 @@
+// The darkness, the torch and the lights of the running level.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/display/shapes.h"
+#include "world/record.h"
+
+namespace mirefall {
+
+class Entity;
+
+struct LightDef {
+    /// An offset from the screen centre; with a follower, only the first placement.
+    double x = 0, y = 0;
+    Color color;
+    std::string img = "oggetti/pixelTondo";
+    double scale = 1;
+    std::optional<double> xScale, yScale;
+    double rotation = 0;
+    bool pulsa = false;
+    double pulsaAlpha = 0;
+    Millis pulsaTime = 3000ms;
+    bool moschini = false, moschiniOnTop = false;
+
+    /// A rectangle of repeated, drifting tiles in place of one picture.
+    struct Tiled {
+        double w = 0, h = 0, fillW = 0, fillH = 0;
+        Vec2 movimento;
+        double spin = 0;
+    };
+    std::optional<Tiled> tiled;
+
+    Entity* follower = nullptr;
+
+    /// Throws `LevelError` when a required key is missing.
+    static LightDef from(const Record& entry);
+};
+
+class Light : public Shape {
+public:
+    using Shape::Shape;
+
+    void rimuovi();
+    /// When set, it overrules `isVisible` while the follower is near.
+    std::optional<bool> visibilita;
+};
+
+namespace lights {
+/// Gives every entity of the level its body and builds the darkness and the lights asked for so far.
+void init();
+/// Builds a light at once; before `init` it only joins the list, and the result is null.
+Ref<Light> creaLuce(LightDef def);
+void forzaCiclo();
+void visoreNotturno(bool on);
+void setBlackout(bool on);
+/// The hero's own glow.
+Shape* luceSuperiore();
+}  // namespace lights
+
+}  // namespace mirefall
