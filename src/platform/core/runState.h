@@ -6,6 +6,8 @@ namespace mirefall {
 namespace detail {
 /// Has the current run call `destroy` when it ends.
 void atRunEnd(void (*destroy)());
+/// Destroys every state, newest first, and then any that their destructors made.
+void destroyRunStates();
 
 template <class T>
 inline T* runStateOf = nullptr;
@@ -23,6 +25,12 @@ T& runState() {
         });
     }
     return *detail::runStateOf<T>;
+}
+
+/// Null when the run has no `T` yet, or none any more: for destructors, which should make nothing.
+template <class T>
+T* existingRunState() {
+    return detail::runStateOf<T>;
 }
 
 }  // namespace mirefall

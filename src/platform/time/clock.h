@@ -14,6 +14,8 @@ namespace mirefall {
 std::int64_t frameCount();
 /// Game time since the run began.
 Millis now();
+/// The run calls this at the start of each frame.
+void advanceClock();
 
 /// Seconds since 1970: the machine's clock, or `RunOptions::date` advanced by game time.
 std::int64_t unixTime();

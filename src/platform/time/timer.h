@@ -16,6 +16,9 @@ struct TimerState;
 /// Names a timer without owning it. Everything is harmless on an empty or finished one.
 class Timer {
 public:
+    Timer() = default;
+    explicit Timer(TimerState* state);
+
     void cancel();
     void pause();
     void resume();
@@ -53,6 +56,9 @@ Timer start(Millis delay, TimerCallback callback = {}, int runs = 1);
 void cancelAll();
 void pauseAll();
 void resumeAll();
+
+/// The run calls this once a frame.
+void step();
 }  // namespace timers
 
 }  // namespace mirefall

@@ -39,6 +39,9 @@ enum class Easing {
     outBounce,
 };
 
+/// How far along a transition is when `t`, from 0 to 1, of its time has passed.
+double ease(Easing easing, double t);
+
 inline constexpr Millis kDefaultTransitionTime = 500ms;
 
 struct Timing {
@@ -82,6 +85,9 @@ static_assert(std::is_trivially_destructible_v<Timing> && std::is_trivially_dest
 /// Names a transition without owning it. Everything is harmless on an empty or finished one.
 class Transition {
 public:
+    Transition() = default;
+    explicit Transition(TransitionState* state);
+
     void cancel();
     void pause();
     void resume();
@@ -119,6 +125,9 @@ void resume(Node* node);
 void cancelAll();
 void pauseAll();
 void resumeAll();
+
+/// The run calls this once a frame.
+void step();
 }  // namespace transitions
 
 }  // namespace mirefall
