@@ -1,0 +1,16 @@
+// The popups that the game raises by itself: notifications, review, and the update that cannot be skipped.
+#pragma once
+
+#include "platform/core/hook.h"
+
+namespace mirefall {
+
+/// After a yes, switches the setting on, saves, and calls `startNotifications`.
+void mostraPopupNotifiche(Action startNotifications);
+/// Asks once, when the server wants it and three chapters are open.
+void mostraPopupRecensioni();
+/// Whether this version of the app is supported. When it is not, everything stops behind a popup that only
+/// leads to the store.
+bool checkVersione();
+
+}  // namespace mirefall
