@@ -7,6 +7,7 @@
 namespace content::audio {
 namespace {
 
+constexpr double kLowestHz = 20;
 constexpr double kHighestHz = kSampleRate * 0.45;
 constexpr double kLoopOverlapSeconds = 0.25;
 constexpr double kLnThousand = 6.9078;  // "dying away" is falling to a thousandth
@@ -234,6 +235,8 @@ Signal renderLayer(const Layer& layer, const Playing& playing, Chance& chance) {
     if (layer.drive > 0) {
         scaleToPeak(signal, layer.drive);
         for (float& sample : signal) sample /= 1 + std::abs(sample);
+        // Squashing a lopsided wave pushes it off centre.
+        filter(signal, {kLowestHz}, 1, 0.7, &Filter::Bands::high);
     }
     filter(signal, layer.lowPass, playing.pitch, layer.resonance, &Filter::Bands::low);
     filter(signal, layer.highPass, playing.pitch, layer.resonance, &Filter::Bands::high);
