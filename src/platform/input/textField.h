@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/display/node.h"
 
@@ -17,12 +18,28 @@ public:
     /// Characters `from` up to `to`; what is typed next replaces them.
     void setSelection(int from, int to);
 
+    // What the keyboard does to the field that has the focus.
+    /// Leaves out the characters that the input type does not allow.
+    void type(std::string_view typed);
+    void pressKey(std::string_view name);
+
     InputType inputType = InputType::noEmoji;
     Signal<void(InputPhase)> onInput;
+
+protected:
+    void dispose() override;
+
+private:
+    void replaceSelection(std::string_view with);
+
+    std::string text_;
+    int from_ = 0, to_ = 0;
 };
 
 Ref<NativeTextField> newNativeTextField(Group* parent);
 /// Null takes the focus away.
 void setKeyboardFocus(NativeTextField* field);
+/// Null when no field has it.
+NativeTextField* keyboardFocus();
 
 }  // namespace mirefall

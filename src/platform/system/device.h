@@ -42,6 +42,8 @@ struct DeviceRequests {
 };
 
 namespace device {
+/// What this machine is, for `RunOptions::device`.
+DeviceInfo detect();
 const DeviceInfo& info();
 SystemEvents& events();
 const DeviceRequests& requests();
@@ -49,6 +51,7 @@ const DeviceRequests& requests();
 /// Hands https and mailto addresses to the system; anything else is logged and refused.
 bool openUrl(std::string_view url);
 void requestExit();
+bool isExitRequested();
 void vibrate(std::string_view type, std::string_view strength = {});
 void requestPermission(std::string_view permission);
 void showAlert(std::string_view title, std::string_view message);

@@ -5,15 +5,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/input/events.h"
+#include "platform/render/context.h"
 #include "platform/system/device.h"
 
 namespace mirefall {
+
+class Window;
 
 struct RunOptions {
     std::filesystem::path resources, documents;
@@ -24,6 +28,7 @@ struct RunOptions {
     std::optional<std::int64_t> date;  ///< Starts the calendar here and has it follow game time.
     DeviceInfo device;
     std::string deepLink;
+    std::string title;                            ///< Of the window.
     std::map<std::string, std::string> settings;  ///< The game's own, such as the server's address.
 };
 
@@ -49,13 +54,29 @@ public:
     int draw();
 
     // Input as the window would deliver it, handled at the start of the next step.
-    void touch(TouchPhase phase, int finger, Vec2 position = {});
+    void touch(TouchPhase phase, int finger, Vec2 position);
+    /// The same where the finger last was.
+    void touch(TouchPhase phase, int finger);
+    void wheel(Vec2 position, Vec2 notches);
     void key(std::string_view name, KeyPhase phase);
     void type(std::string_view text);
+    void refreshScreen();
+
+    // These two act at once, since no frames run in between.
     void suspend();
     void resume();
 
     bool isExitRequested() const;
+
+private:
+    friend const RunOptions& runOptions();
+    friend void glContext::makeCurrent();
+    friend bool glContext::exists();
+
+    RunOptions options_;
+    std::unique_ptr<Window> window_;
+    bool isSuspended_ = false;
+    std::vector<int> heldChannels_;  ///< Those that were playing when the run was suspended.
 };
 
 const RunOptions& runOptions();

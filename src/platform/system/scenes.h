@@ -31,6 +31,9 @@ void removeCurrent();
 /// Empty when there is none.
 const std::string& currentName();
 Scene* current();
+
+/// The run calls this at the end of each frame.
+void endFrame();
 }  // namespace scenes
 
 }  // namespace mirefall
