@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/group.h"
 
@@ -39,21 +40,46 @@ struct EmitterParams {
 
 enum class EmitterState { playing, paused, stopped };
 
-/// Starts when it is made.
+/// Starts when it is made. It gives off `maxParticles` over one lifespan, or over its whole duration when that
+/// is shorter. Directions, gravity and sizes are in its own space, so they turn and scale with it.
 class Emitter : public Node {
 public:
     Emitter(EmitterParams params, Ref<Texture> texture);
+    ~Emitter() override;
 
+    /// Goes on after a pause; otherwise its duration begins afresh.
     void start();
     /// Live particles finish.
     void stop();
     void pause();
-    EmitterState state() const;
+    EmitterState state() const { return state_; }
+    int particleCount() const;
     /// Particles stay where they were born in `space` when the emitter moves; with null they move along.
     void setAbsolutePosition(Group* space);
 
     /// Changes count for particles born from now on.
     EmitterParams params;
+
+    void draw(Painter& painter, const Placement& placement) override;
+
+protected:
+    void dispose() override;
+
+private:
+    friend struct ParticleSystem;
+    struct Particle;
+
+    void step();
+    void moveParticles();
+    void emit();
+    Particle newParticle(Vec2 origin) const;
+
+    Ref<Texture> texture_;
+    Ref<Group> space_;
+    std::vector<Particle> particles_;
+    EmitterState state_ = EmitterState::playing;
+    double elapsed_ = 0;
+    double owed_ = 1;  ///< Particles due; the first comes at once.
 };
 
 }  // namespace mirefall
