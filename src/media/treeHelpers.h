@@ -11,7 +11,7 @@ namespace mirefall {
 void setFillColor(Node* obj, Color color);
 /// Starts the transition on each of those shapes; each calls `onComplete`.
 void colorTransition(Node* obj, const FillTween& to, const Action& onComplete = {});
-/// Takes the shader effect, and the picture with it, from every shape that has one.
+/// Takes the shader effect from every shape that has one.
 void removeChildrenEffects(Node* grp);
 /// Pauses or resumes every smart sprite at or under `obj`, and the effects that those carry.
 void pauseAllSprites(Node* obj, bool pause);

@@ -35,7 +35,9 @@ Ref<Shape> newWallStrip(double x, double y, Group* grp, const DoorLook& look) {
 }  // namespace
 
 Door::Door(const DoorLook& look)
-    : Container(kBoxWidth, look.anta ? look.altezza : kDoorHeight), isGate_(isGateStyle(look.seq)), flip_(look.flip) {
+    : Container(kBoxWidth, look.anta ? look.altezza : kDoorHeight),
+      isGate_(isGateStyle(look.seq)),
+      flip_(look.flip) {
     anchorY = 1;
     porta = newPart(this, "porta", look.seq);
     if (look.seqRetro) {
@@ -52,19 +54,19 @@ Door::Door(const DoorLook& look)
 
 void Door::dispose() {
     Container::dispose();
-    onBodyPaused = nullptr;
+    onAperta = onBodyPaused = nullptr;
     loudness = nullptr;
 }
 
 void Door::apri() {
     if (isSwinging() || isRemoved()) return;
-    isAperta = false;
+    setAperta(false);
     beginSwing(1, "porta");
     pauseBody(true);
     swing_ = transition(anta, {.xScale = kEdgeOn, .time = kHalfSwing}, [this] {
         swing_ = transition(anta, {.xScale = xScaleApertura, .time = kHalfSwing}, [this] {
             swing_ = {};
-            isAperta = true;
+            setAperta(true);
         });
     });
     swingBackLeaf(antaRetro, -1);
@@ -72,12 +74,12 @@ void Door::apri() {
 
 void Door::chiudi() {
     if (isSwinging() || isRemoved()) return;
-    isAperta = true;
+    setAperta(true);
     beginSwing(-1, "portaC");
     swing_ = transition(anta, {.xScale = 0, .time = kHalfSwing}, [this] {
         swing_ = transition(anta, {.xScale = 1, .time = kHalfSwing}, [this] {
             swing_ = {};
-            isAperta = false;
+            setAperta(false);
             pauseBody(false);
         });
     });
@@ -101,14 +103,14 @@ void Door::swingBackLeaf(Node* inFront, double finalScale) {
 
 void Door::aperta(bool keep) {
     showLeaves(-1);
-    isAperta = true;
+    setAperta(true);
     if (!keep) chiudi();
 }
 
 void Door::chiusa() {
     stopLeaves();
     showLeaves(1);
-    isAperta = false;
+    setAperta(false);
 }
 
 void Door::restaAperta() {
@@ -124,6 +126,11 @@ void Door::trema(std::optional<double> count) {
 
 void Door::nascondiTesto() {
     if (testo) testo->isVisible = !testo->isVisible;
+}
+
+void Door::setAperta(bool open) {
+    isAperta = open;
+    onAperta(open);
 }
 
 void Door::pauseBody(bool paused) {

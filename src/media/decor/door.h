@@ -56,8 +56,8 @@ public:
     bool isBodyPaused = false;
     double xScaleApertura = -1;  ///< The leaf's scale when open.
 
-    /// Told whenever `isBodyPaused` is set by a swing.
-    Hook<void(bool)> onBodyPaused;
+    /// Told whenever the door sets `isAperta`, or `isBodyPaused`.
+    Hook<void(bool)> onAperta, onBodyPaused;
     /// How loud the door is where the hero stands; full without it.
     Hook<double()> loudness;
 
@@ -67,6 +67,7 @@ protected:
 private:
     void beginSwing(double leafScale, std::string_view sound);
     void swingBackLeaf(Node* inFront, double finalScale);
+    void setAperta(bool open);
     void pauseBody(bool paused);
     void stopLeaves();
     void showLeaves(double scale);

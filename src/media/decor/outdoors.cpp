@@ -69,7 +69,8 @@ Hole imgLoader::creaBuco(const HoleLayers& layers, Vec2 offset, const HoleLook& 
                column < std::ssize(look.shape[row]) && look.shape[row][column];
     };
     const Vec2 origin = screen::center + offset;
-    const ImageSheet sheet = assets().newImageSheet(util::getImagePath(look.img), kTilePixels, kTilePixels, 9);
+    const ImageSheet sheet =
+        assets().newImageSheet(util::getImagePath(look.img), kTilePixels, kTilePixels, 9);
 
     Hole hole{newGroup(layers.tiles, origin.x, origin.y)};
     for (int row = 0; row < rows; ++row) {
@@ -82,8 +83,9 @@ Hole imgLoader::creaBuco(const HoleLayers& layers, Vec2 offset, const HoleLook& 
             tile->setScale(kCell / kTilePixels);
             if (look.inerme) continue;
             tile->isVisible = look.creaMuri.empty();
-            hole.blocks.push_back(look.creaMuri.empty() ? invisibleBlock(layers.floor, origin + centre)
-                                                        : standingPiece(layers.standing, origin + centre, has, look));
+            hole.blocks.push_back(look.creaMuri.empty()
+                                      ? invisibleBlock(layers.floor, origin + centre)
+                                      : standingPiece(layers.standing, origin + centre, has, look));
         }
     }
     return hole;

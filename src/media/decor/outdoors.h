@@ -15,9 +15,9 @@ struct HoleLook {
     std::string img = "scenes/pavimenti/vuoto";  ///< A sheet of 3 by 3 tiles.
     bool inerme = false;                         ///< Only drawn: nothing blocks.
     std::string creaMuri;                        ///< When given, cells stand up as pieces with this picture.
-    std::string creaMuri2;                       ///< For pieces with another below; `creaMuri` + "Sopra" if empty.
-    bool blocchiDisomogenei = false;             ///< Pieces get uneven widths and random flips.
-    bool nonSbiadibile = false;                  ///< Pieces never fade.
+    std::string creaMuri2;            ///< For pieces with another below; `creaMuri` + "Sopra" if empty.
+    bool blocchiDisomogenei = false;  ///< Pieces get uneven widths and random flips.
+    bool nonSbiadibile = false;       ///< Pieces never fade.
     double altezzaSiepe = 126;
 };
 
@@ -47,7 +47,8 @@ namespace imgLoader {
 /// The trunk and three layers of crown, centred on the group's origin.
 Ref<Group> albero(double x, double y, Group* grp, int seq);
 
-/// `offset` runs from the centre of the screen to the centre of the first cell; tiles and blocks are in place.
+/// `offset` runs from the centre of the screen to the centre of the first cell; tiles and blocks are in
+/// place.
 Hole creaBuco(const HoleLayers& layers, Vec2 offset, const HoleLook& look);
 
 }  // namespace imgLoader

@@ -34,7 +34,10 @@ public:
         for (const Ref<Image>& bit : bits_) {
             bit->setPosition(point);
             bit->alpha = 0.5;
-            transition(bit, {.x = point.x + 10 * randomInt(-10, 10), .y = point.y + 10 * randomInt(-10, 10), .alpha = 0, .time = 200ms});
+            transition(bit, {.x = point.x + 10 * randomInt(-10, 10),
+                             .y = point.y + 10 * randomInt(-10, 10),
+                             .alpha = 0,
+                             .time = 200ms});
         }
     }
 
@@ -67,7 +70,10 @@ Task keepFalling(Ref<Image> drop, int number, Ref<Group> ground, Ref<Node> hero,
 Task keepFlashing(Ref<Shape> sky) {
     for (bool isFirst = true; isLive(sky); isFirst = false) {
         const int flickers = randomInt(3, 6);
-        transition(sky, {.alpha = randomInt(6) / 10.0, .time = 200ms, .easing = Easing::continuousLoop, .iterations = flickers});
+        transition(sky, {.alpha = randomInt(6) / 10.0,
+                         .time = 200ms,
+                         .easing = Easing::continuousLoop,
+                         .iterations = flickers});
         if (!isFirst) soundMng::effetto("tuono").play(0.15);
         co_await util::makeTimer(5000ms * randomInt(3, 5));
     }
@@ -97,14 +103,16 @@ void Fog::follow(Vec2 centre) {
 
 namespace imgLoader {
 
-std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Node* hero, double floorHalfWidth, double floorHalfHeight) {
+std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Node* hero, double floorHalfWidth,
+                                double floorHalfHeight) {
     constexpr double kFarAway = -9999;
     std::vector<Ref<Image>> drops;
     for (int number = 1; number <= kDrops; ++number) {
         const Ref<Image> drop = assets().newImage(top, "lib/img/oggetti/rain.png", kFarAway, kFarAway);
         drop->alpha = 0;
         drop->setScale(2);
-        keepFalling(drop, number, bottom, hero, Bounds::around(screen::center, floorHalfWidth, floorHalfHeight));
+        keepFalling(drop, number, bottom, hero,
+                    Bounds::around(screen::center, floorHalfWidth, floorHalfHeight));
         drops.push_back(drop);
     }
     return drops;

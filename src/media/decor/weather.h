@@ -27,7 +27,8 @@ namespace imgLoader {
 
 /// Drops fall around `hero` in `top`, and splash in `bottom` where they land on the floor, which is centred
 /// on the screen's centre. Gives the drops.
-std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Node* hero, double floorHalfWidth, double floorHalfHeight);
+std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Node* hero, double floorHalfWidth,
+                                double floorHalfHeight);
 
 /// A rectangle that flashes now, in silence, and then every 15 to 25 seconds with thunder.
 Ref<Shape> fulmini(double x, double y, Group* grp, double w = screen::width, double h = screen::height);

@@ -61,7 +61,8 @@ void Effect::pauseEffect() {
 
 Ref<Effect> createEffect(Group* myGrp, std::string_view name, const EffectOverrides& params) {
     EmitterParams chosen = effectParams(name, params);
-    Ref<Texture> texture = chosen.textureFileName.empty() ? nullptr : assets().texture(chosen.textureFileName);
+    Ref<Texture> texture =
+        chosen.textureFileName.empty() ? nullptr : assets().texture(chosen.textureFileName);
     const Ref<Effect> effect = newNode<Effect>(myGrp, std::move(chosen), std::move(texture));
     effect->setPosition(screen::center);
     effect->setAbsolutePosition(myGrp);

@@ -108,7 +108,8 @@ void Emitter::moveParticles() {
 
 void Emitter::emit() {
     const bool isEndless = params.duration < 0;
-    const double period = isEndless ? params.particleLifespan : std::min(params.particleLifespan, params.duration);
+    const double period =
+        isEndless ? params.particleLifespan : std::min(params.particleLifespan, params.duration);
     const int room = std::max(0, params.maxParticles - particleCount());
     const double rate = params.maxParticles / std::max(period, kStepSeconds);
     owed_ = std::min(owed_ + rate * kStepSeconds, std::max(1.0, static_cast<double>(room)));
@@ -138,10 +139,14 @@ Emitter::Particle Emitter::newParticle(Vec2 origin) const {
         .finishSize = std::max(0.0, vary(p.finishParticleSize, p.finishParticleSizeVariance)),
         .startRotation = vary(p.startRotation, p.startRotationVariance),
         .finishRotation = vary(p.finishRotation, p.finishRotationVariance),
-        .startColor = {vary(p.startColorRed, p.startColorVarianceRed), vary(p.startColorGreen, p.startColorVarianceGreen),
-                       vary(p.startColorBlue, p.startColorVarianceBlue), vary(p.startColorAlpha, p.startColorVarianceAlpha)},
-        .finishColor = {vary(p.finishColorRed, p.finishColorVarianceRed), vary(p.finishColorGreen, p.finishColorVarianceGreen),
-                        vary(p.finishColorBlue, p.finishColorVarianceBlue), vary(p.finishColorAlpha, p.finishColorVarianceAlpha)},
+        .startColor = {vary(p.startColorRed, p.startColorVarianceRed),
+                       vary(p.startColorGreen, p.startColorVarianceGreen),
+                       vary(p.startColorBlue, p.startColorVarianceBlue),
+                       vary(p.startColorAlpha, p.startColorVarianceAlpha)},
+        .finishColor = {vary(p.finishColorRed, p.finishColorVarianceRed),
+                        vary(p.finishColorGreen, p.finishColorVarianceGreen),
+                        vary(p.finishColorBlue, p.finishColorVarianceBlue),
+                        vary(p.finishColorAlpha, p.finishColorVarianceAlpha)},
     };
 }
 
@@ -159,10 +164,11 @@ void Emitter::draw(Painter& painter, const Placement& placement) {
     for (const Particle& p : particles_) {
         const auto now = [t = p.age / p.lifespan](double from, double to) { return from + (to - from) * t; };
         const Color &from = p.startColor, &to = p.finishColor;
-        quads.push_back({.centre = fromSpace * p.origin + p.offset,
-                         .size = now(p.startSize, p.finishSize),
-                         .rotation = now(p.startRotation, p.finishRotation),
-                         .color = {now(from.r, to.r), now(from.g, to.g), now(from.b, to.b), now(from.a, to.a)}});
+        quads.push_back(
+            {.centre = fromSpace * p.origin + p.offset,
+             .size = now(p.startSize, p.finishSize),
+             .rotation = now(p.startRotation, p.finishRotation),
+             .color = {now(from.r, to.r), now(from.g, to.g), now(from.b, to.b), now(from.a, to.a)}});
     }
     drawQuads(painter, placement, texture_, quads, params.blendFuncSource, params.blendFuncDestination);
 }

@@ -40,8 +40,8 @@ struct EmitterParams {
 
 enum class EmitterState { playing, paused, stopped };
 
-/// Starts when it is made. It gives off `maxParticles` over one lifespan, or over its whole duration when that
-/// is shorter. Directions, gravity and sizes are in its own space, so they turn and scale with it.
+/// Starts when it is made. It gives off `maxParticles` over one lifespan, or over its whole duration when
+/// that is shorter. Directions, gravity and sizes are in its own space, so they turn and scale with it.
 class Emitter : public Node {
 public:
     Emitter(EmitterParams params, Ref<Texture> texture);
