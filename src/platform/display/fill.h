@@ -28,7 +28,7 @@ struct EffectParameter {
 
 /// A shader effect. `source` is GLSL ES 3 that defines `vec4 effect(vec2 uv)`, giving a premultiplied
 /// colour that is then tinted. `uv` runs from 0 to 1 across the shape. It can use `vec4 image(vec2)`,
-/// `vec4 secondImage(vec2)`, which repeats, `vec4 params` and `float time`, in seconds.
+/// `vec4 secondImage(vec2)`, which repeats, `vec4 params`, `vec2 shapeSize` and `float time`, in seconds.
 struct EffectDefinition {
     std::string name;
     std::vector<EffectParameter> parameters;  ///< At most four.

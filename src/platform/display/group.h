@@ -37,6 +37,7 @@ public:
 private:
     friend class Node;
     std::vector<Ref<Node>> children_;
+    Vec2 lastSize_;  ///< What it measured when it was removed.
 };
 
 /// A group of fixed size that clips its children, whose origin is its centre. It anchors its children.

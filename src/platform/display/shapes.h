@@ -46,7 +46,7 @@ public:
     void draw(Painter& painter, const Placement& placement) override;
 
 protected:
-    Bounds box() const { return Bounds::around({}, width_ / 2, height_ / 2); }
+    Bounds box() const { return Bounds::around({}, std::abs(width_) / 2, std::abs(height_) / 2); }
     /// Its edge in its own space.
     virtual std::vector<Vec2> outline() const;
     /// Paints the inside; called only when some of it is in view.

@@ -5,6 +5,8 @@
 
 namespace mirefall::render {
 
+struct Target;
+
 /// Where the content area lies in a window, in pixels from its top-left corner.
 struct Viewport {
     int x = 0, y = 0, width = 0, height = 0;
@@ -19,5 +21,10 @@ struct Viewport {
 int drawFrame(int windowWidth, int windowHeight);
 /// Waits until the picture is finished.
 void finish();
+
+/// Pixels a content unit.
+double resolution();
+/// Draws the stage into a part of any target, with black around it.
+void drawStage(const Target& target, const Viewport& viewport);
 
 }  // namespace mirefall::render

@@ -1,0 +1,107 @@
+#include "platform/display/capture.h"
+
+#include <SDL_image.h>
+
+#include "platform/core/log.h"
+#include "platform/display/screen.h"
+#include "platform/render/gpu.h"
+#include "platform/render/painter.h"
+#include "platform/render/renderer.h"
+
+namespace mirefall {
+
+namespace {
+
+using render::Gpu;
+
+constexpr int kJpegQuality = 90;
+
+/// A picture, and the part of the screen that it shows.
+struct Shot {
+    Ref<Texture> texture;
+    Bounds area;
+};
+
+Shot shootScreen() {
+    const int width = static_cast<int>(std::lround(screen::width * render::resolution()));
+    const int height = static_cast<int>(std::lround(screen::height * render::resolution()));
+    const auto texture = makeRef<Texture>(width, height);
+    render::drawStage({texture, width, height}, {0, 0, width, height});
+    return {texture, screen::bounds};
+}
+
+Shot shootNode(Node* node) {
+    const double scale = render::resolution();
+    const Bounds box = isLive(node) ? node->contentBounds() : Bounds{};
+    const Bounds pixels{
+        snapped(std::max(box.xMin, screen::minX) * scale), snapped(std::max(box.yMin, screen::minY) * scale),
+        snapped(std::min(box.xMax, screen::maxX) * scale), snapped(std::min(box.yMax, screen::maxY) * scale)};
+    const bool isOnScreen = pixels.width() > 0 && pixels.height() > 0;
+    const int width = isOnScreen ? static_cast<int>(pixels.width()) : 1;
+    const int height = isOnScreen ? static_cast<int>(pixels.height()) : 1;
+    const auto texture = makeRef<Texture>(width, height);
+
+    Gpu& gpu = Gpu::get();
+    gpu.sweep();
+    gpu.setTarget({texture, width, height});
+    gpu.clear(kClear);
+    if (!isOnScreen) return {texture, {}};
+    Painter painter(gpu, {0, 0, pixels.width(), pixels.height()}, scale);
+    const Matrix toPixels = Matrix::placing({-pixels.xMin, -pixels.yMin}, scale, scale, 0);
+    painter.drawNode(*node, {node->parent() ? toPixels * node->parent()->worldMatrix() : toPixels});
+    painter.flush();
+    return {texture, Matrix::scaling(1 / scale, 1 / scale) * pixels};
+}
+
+Pixels pixelsOf(const Shot& shot) {
+    Pixels pixels{shot.texture->width(), shot.texture->height(), Gpu::get().read(*shot.texture)};
+    for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
+        const int alpha = pixels.rgba[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::size_t c = i; c < i + 3; ++c) pixels.rgba[c] = std::min(pixels.rgba[c] * 255 / alpha, 255);
+    }
+    return pixels;
+}
+
+Ref<Image> imageOf(Group* parent, const Shot& shot) {
+    const auto image = newImage(parent, shot.texture, shot.area.centre().x, shot.area.centre().y);
+    image->setSize(shot.area.width(), shot.area.height());
+    return image;
+}
+
+}  // namespace
+
+Color Pixels::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return kClear;
+    const std::uint8_t* pixel = &rgba[std::size_t{4} * (y * width + x)];
+    return {pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0, pixel[3] / 255.0};
+}
+
+bool Pixels::save(const std::filesystem::path& file) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
+                                                              height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32);
+    const bool isSaved =
+        surface && (file.extension() == ".jpg" ? IMG_SaveJPG(surface, file.c_str(), kJpegQuality)
+                                               : IMG_SavePNG(surface, file.c_str())) == 0;
+    if (!isSaved) print("The picture ", file.string(), " cannot be written: ", SDL_GetError());
+    SDL_FreeSurface(surface);
+    return isSaved;
+}
+
+Pixels readScreen() {
+    return pixelsOf(shootScreen());
+}
+
+Pixels readNode(Node* node) {
+    return pixelsOf(shootNode(node));
+}
+
+Ref<Image> captureScreen(Group* parent) {
+    return imageOf(parent, shootScreen());
+}
+
+Ref<Image> capture(Group* parent, Node* node) {
+    return imageOf(parent, shootNode(node));
+}
+
+}  // namespace mirefall

@@ -1,0 +1,150 @@
+#include "platform/display/sprite.h"
+
+#include "platform/core/runState.h"
+
+namespace mirefall {
+
+namespace {
+
+/// Keeps sums of thirds and sixtieths from falling just short of a whole step.
+constexpr double kRoundingSlack = 1e-9;
+
+struct PlayingSprites {
+    std::vector<Ref<Sprite>> list;
+};
+
+Bounds framePixels(const ImageSheet& sheet, int frame) {
+    const int width = std::max(sheet.frameWidth, 1), height = std::max(sheet.frameHeight, 1);
+    const int columns = std::max(sheet.texture->width() / width, 1);
+    const int index = std::clamp(frame, 1, std::max(sheet.numFrames, 1)) - 1;
+    const double x = index % columns * width, y = index / columns * height;
+    return {x, y, x + width, y + height};
+}
+
+ImageSheet orPlaceholder(ImageSheet sheet) {
+    if (sheet.texture) return sheet;
+    const auto texture = textures::placeholder();
+    return {texture, texture->width(), texture->height(), 1};
+}
+
+Sequences orWholeSheet(Sequences sequences, int numFrames) {
+    if (sequences && !sequences->empty()) return sequences;
+    Sequence all;
+    for (int frame = 1; frame <= numFrames; ++frame) all.frames.push_back(frame);
+    return std::make_shared<std::vector<Sequence>>(1, std::move(all));
+}
+
+}  // namespace
+
+Sprite::Sprite(ImageSheet sheet, Sequences sequences, int frameShift)
+    : Shape(0, 0),
+      sheet_(orPlaceholder(std::move(sheet))),
+      sequences_(orWholeSheet(std::move(sequences), sheet_.numFrames)),
+      sequence_(&sequences_->front()),
+      frameShift_(frameShift) {
+    setSize(sheet_.frameWidth, sheet_.frameHeight);
+    fill.setImage(sheet_.texture);
+    setFrame(1);
+}
+
+bool Sprite::setSequence(std::string_view name) {
+    const auto found = std::ranges::find(*sequences_, name, &Sequence::name);
+    if (found == sequences_->end()) return false;
+    sequence_ = &*found;
+    pause();
+    setFrame(1);
+    return true;
+}
+
+const std::string& Sprite::sequence() const {
+    return sequence_->name;
+}
+
+void Sprite::play() {
+    if (isRemoved()) return;
+    if (hasEnded_) setFrame(1);
+    isPlaying_ = true;
+    if (!std::exchange(isListed_, true)) runState<PlayingSprites>().list.emplace_back(this);
+}
+
+void Sprite::pause() {
+    isPlaying_ = false;
+}
+
+bool Sprite::isPlaying() const {
+    return isPlaying_;
+}
+
+int Sprite::frame() const {
+    return index_ + 1;
+}
+
+void Sprite::setFrame(int frame) {
+    progress_ = index_ = std::clamp(frame, 1, numFrames()) - 1;
+    hasEnded_ = false;
+    showStep();
+}
+
+int Sprite::numFrames() const {
+    return std::max(static_cast<int>(sequence_->frames.size()), 1);
+}
+
+void Sprite::dispose() {
+    pause();
+    onEnded.clear();
+}
+
+int Sprite::stepsPerPass() const {
+    return sequence_->bounce ? std::max(2 * numFrames() - 2, 1) : numFrames();
+}
+
+double Sprite::stepsPerFrame() const {
+    const double pace = sequence_->time > 0ms ? stepsPerPass() * (kFrameTime / sequence_->time) : 1;
+    return pace * std::max(timeScale, 0.0);
+}
+
+bool Sprite::advance() {
+    progress_ += stepsPerFrame();
+    const double step = progress_ + kRoundingSlack;
+    const int pass = stepsPerPass(), shown = index_;
+    hasEnded_ = sequence_->loopCount > 0 && step >= static_cast<double>(sequence_->loopCount) * pass;
+    if (hasEnded_) {
+        isPlaying_ = false;
+        index_ = sequence_->bounce ? 0 : numFrames() - 1;
+    } else {
+        const int inPass = std::isfinite(step) ? static_cast<int>(std::fmod(step, pass)) : 0;
+        index_ = inPass < numFrames() ? inPass : pass - inPass;
+    }
+    if (index_ != shown) showStep();
+    return hasEnded_;
+}
+
+void Sprite::showStep() {
+    const int frame = sequence_->frames.empty() ? 1 : sequence_->frames[index_];
+    fill.setFrame(framePixels(sheet_, frame + frameShift_));
+}
+
+void stepSprites() {
+    auto& list = runState<PlayingSprites>().list;
+    // All move on before any is told, so that sprites which a listener restarts together stay in step.
+    std::vector<Ref<Sprite>> ended;
+    for (const Ref<Sprite>& sprite : list)
+        if (sprite->isPlaying_ && sprite->advance()) ended.push_back(sprite);
+    std::erase_if(list, [](const Ref<Sprite>& sprite) { return !(sprite->isListed_ = sprite->isPlaying_); });
+    for (const Ref<Sprite>& sprite : ended)
+        if (sprite->hasEnded_) sprite->onEnded();
+}
+
+Ref<Sprite> newSprite(Group* parent, ImageSheet sheet, Sequences sequences, int frameShift) {
+    return newNode<Sprite>(parent, std::move(sheet), std::move(sequences), frameShift);
+}
+
+Ref<Image> newSheetImage(Group* parent, const ImageSheet& sheet, int frame, double x, double y) {
+    const auto image = newImage(parent, sheet.texture, x, y);
+    if (!sheet.texture) return image;
+    image->setSize(sheet.frameWidth, sheet.frameHeight);
+    image->fill.setFrame(framePixels(sheet, frame));
+    return image;
+}
+
+}  // namespace mirefall
