@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/audio.h"
+#include "picture/picture.h"
 #include "texts/texts.h"
 
 namespace content {
@@ -11,6 +12,7 @@ namespace {
 void makeNothing(Job&) {}
 
 constexpr Maker kMakers[] = {
+    {".pic", makePictures, "picture"},
     {".texts", makeTexts, "texts"},
     {".sound", audio::makeAudio, "audio"},
     {".music", audio::makeAudio, "audio"},
