@@ -12,6 +12,7 @@ namespace files {
 const std::filesystem::path& resourceFolder();
 const std::filesystem::path& documentsFolder();
 
+/// When one of these fails, `errno` says why.
 std::optional<std::string> read(const std::filesystem::path& file);
 
 enum class Access { everyone, ownerOnly };
