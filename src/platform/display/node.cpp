@@ -1,5 +1,6 @@
 #include "platform/display/node.h"
 
+#include "platform/core/guard.h"
 #include "platform/display/group.h"
 #include "platform/input/input.h"
 #include "platform/time/transition.h"
@@ -94,7 +95,7 @@ void Node::letGo() {
     transitions::cancelCorners(this);
     body_.destroy();
     releaseTouchFocus(this);
-    onRemoved();
+    guarded("a removal listener", [this] { onRemoved(); });
     onTouch.clear();
     onTap.clear();
     onCollision.clear();

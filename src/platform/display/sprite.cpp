@@ -1,5 +1,6 @@
 #include "platform/display/sprite.h"
 
+#include "platform/core/guard.h"
 #include "platform/core/runState.h"
 
 namespace mirefall {
@@ -132,7 +133,7 @@ void stepSprites() {
         if (sprite->isPlaying_ && sprite->advance()) ended.push_back(sprite);
     std::erase_if(list, [](const Ref<Sprite>& sprite) { return !(sprite->isListed_ = sprite->isPlaying_); });
     for (const Ref<Sprite>& sprite : ended)
-        if (sprite->hasEnded_) sprite->onEnded();
+        if (sprite->hasEnded_) guarded("a sprite listener", [&] { sprite->onEnded(); });
 }
 
 Ref<Sprite> newSprite(Group* parent, ImageSheet sheet, Sequences sequences, int frameShift) {

@@ -1,0 +1,122 @@
+#include "platform/display/hitTest.h"
+#include "support/pictures.h"
+#include "support/runFixture.h"
+
+namespace mirefall {
+namespace {
+
+using Nodes = RunFixture;
+using testing::ElementsAre;
+
+std::array<double, 4> edgesOf(const Node* node) {
+    const Bounds box = node->contentBounds();
+    return {box.xMin, box.yMin, box.xMax, box.yMax};
+}
+
+TEST_F(Nodes, AnchorsScalesAndGroupSizes) {
+    const auto group = newGroup(nullptr, 100, 100);
+    const auto rect = newRect(group, 10, 0, 20, 40);
+    rect->setAnchor(0, 1);
+    rect->xScale = -2;
+    EXPECT_THAT(edgesOf(rect), ElementsAre(70, 60, 110, 100));
+    EXPECT_EQ(rect->width(), 20);
+
+    newRect(group, 25, 0, 10, 10)->isVisible = false;
+    newGroup(group, 500, 500);
+    group->setAnchor(0, 0);
+    EXPECT_THAT(edgesOf(group), ElementsAre(70, 60, 130, 105));
+    group->anchorChildren = true;
+    group->setScale(2);
+    EXPECT_THAT(edgesOf(group), ElementsAre(100, 100, 220, 190));
+    EXPECT_EQ(group->contentToLocal(group->localToContent({3, 4})), (Vec2{3, 4}));
+    group->remove();
+    EXPECT_EQ(group->width(), 60);
+}
+
+TEST_F(Nodes, OrderChangesAtOnce) {
+    const auto group = newGroup(nullptr);
+    Node *a = newGroup(group), *b = newGroup(group), *c = newGroup(group);
+    a->toFront();
+    c->toBack();
+    EXPECT_THAT(group->children(), ElementsAre(c, b, a));
+    group->raise({c, b, nullptr, group, c});
+    EXPECT_THAT(group->children(), ElementsAre(a, b, c));
+    a->asGroup()->insert(group);
+    a->asGroup()->insert(c);
+    EXPECT_THAT(group->children(), ElementsAre(a, b));
+    EXPECT_EQ(group->parent(), stage());
+}
+
+TEST_F(Nodes, RemovalReachesDescendantsAndSurvivesItsListeners) {
+    const auto group = newGroup(nullptr);
+    const auto child = newRect(newGroup(group), 0, 0, 10, 10);
+    child->body().create({});
+    const Transition moving = transition(child, {.x = 5}), fading = transitionFill(child, {.r = 0});
+    Ref<Node> lateComer;
+    int told = 0;
+    child->onRemoved.add([&, child] {
+        ++told;
+        group->remove();
+        lateComer = newGroup(group);
+    });
+    group->remove();
+    child->remove();
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(lateComer->isRemoved());
+    EXPECT_FALSE(child->body().exists() || moving.isActive() || fading.isActive() || child->parent());
+    EXPECT_TRUE(child->onRemoved.empty());
+}
+
+TEST_F(Nodes, HitsGoFrontToBackThroughClipsAndMasks) {
+    const auto back = newRect(nullptr, 100, 100, 200, 200);
+    const auto container = newContainer(nullptr, 40, 40);
+    container->setPosition(100, 100);
+    const auto disc = newCircle(container, 0, 0, 25);
+    EXPECT_THAT(nodesAt({100, 100}), ElementsAre(disc.get(), container.get(), back.get(), stage()));
+    EXPECT_THAT(nodesAt({123, 100}), ElementsAre(back.get(), stage()));
+    EXPECT_THAT(nodesAt({119, 119}), ElementsAre(back.get(), stage()));
+
+    container->isVisible = false;
+    back->alpha = 0;
+    EXPECT_TRUE(nodesAt({100, 100}).empty());
+    back->isHitTestable = true;
+    back->mask = {quarters(20)};
+    EXPECT_EQ(nodesAt({95, 95}).size(), 2U);
+    EXPECT_TRUE(nodesAt({105, 95}).empty());
+}
+
+TEST_F(Nodes, SpritesPlayTheirSequences) {
+    const Sequences sequences = std::make_shared<std::vector<Sequence>>(std::vector<Sequence>{
+        {"once", {2, 3, 4}, 100ms, 1}, {"still", {1}, 50ms, 1}, {"bounce", {1, 2, 3}, 0ms, 0, true}});
+    const auto sprite = newSprite(nullptr, {quarters(20), 10, 10, 4}, sequences);
+    int ended = 0;
+    sprite->onEnded.add([&] { ++ended; });
+    const auto frames = [&](int count) {
+        std::vector<int> seen;
+        for (sprite->play(); count--; seen.push_back(sprite->frame())) step();
+        return seen;
+    };
+    expectScreen({{2, 2, kGreen}});
+    EXPECT_THAT(frames(5), ElementsAre(1, 2, 2, 3, 3));
+    EXPECT_EQ(ended, 0);
+    step(9);
+    EXPECT_EQ(ended, 1);
+    expectScreen({{2, 2, kWhite}});
+    sprite->timeScale = 2;
+    EXPECT_THAT(frames(3), ElementsAre(2, 3, 3));
+    EXPECT_EQ(ended, 2);
+
+    sprite->timeScale = 1;
+    sprite->setSequence("bounce");
+    EXPECT_THAT(frames(6), ElementsAre(2, 3, 2, 1, 2, 3));
+    EXPECT_FALSE(sprite->setSequence("none"));
+    sprite->setSequence("still");
+    step(9);
+    EXPECT_EQ(ended, 2);
+    sprite->onEnded.add([&] { sprite->remove(); });
+    frames(9);
+    EXPECT_EQ(ended, 3);
+}
+
+}  // namespace
+}  // namespace mirefall
