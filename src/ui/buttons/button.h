@@ -25,6 +25,7 @@ class Button : public RefCounted {
 public:
     Button(Node* node, TouchAction action, bool noColors, ScrollView* scrollView);
 
+    /// Null once the node is removed.
     Node* node() const { return node_; }
     /// Whether it takes a touch now.
     bool isListening() const;
