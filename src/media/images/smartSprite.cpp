@@ -147,8 +147,8 @@ void SmartSprite::dispose() {
     Container::dispose();
 }
 
-Ref<SmartSprite> newSmartSprite(std::string_view fileName, std::string_view seq, Group* grp, double x, double y,
-                                const std::vector<std::string>& slices, std::string_view dataName) {
+Ref<SmartSprite> newSmartSprite(std::string_view fileName, std::string_view seq, Group* grp, double x,
+                                double y, const std::vector<std::string>& slices, std::string_view dataName) {
     Ref<SmartSprite> sprite = newNode<SmartSprite>(grp, fileName, seq, slices, dataName);
     sprite->setPosition(x, y);
     return sprite;

@@ -67,7 +67,8 @@ void KeySelector::press() {
 
     const Ref<Button> button = getSelButton();
     const Ref<Node> node = button ? button->node() : nullptr;
-    if (!node || !node->isVisible || node->alpha <= 0 || button->suppressCbAction || !button->cbAction) return;
+    if (!node || !node->isVisible || node->alpha <= 0 || button->suppressCbAction || !button->cbAction)
+        return;
     button->cbAction({.phase = TouchPhase::ended, .target = node});
     if (!button->isMuted) soundMng::effetto(button->disabled ? "bottoneDisabilitato" : "bottone").play();
 }

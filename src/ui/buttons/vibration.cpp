@@ -23,7 +23,8 @@ void vibra(Vibration tipo, std::optional<int> count) {
         strength = concat(*count);
     else if (tipo == Vibration::impact)
         strength = randomOf(kStrengths);
-    util::makeTimer(kPulseGap, [=] { device::vibrate(type, strength); }, 2 * count.value_or(1));
+    util::makeTimer(
+        kPulseGap, [=] { device::vibrate(type, strength); }, 2 * count.value_or(1));
 
     if (util::isSimulator()) {
         const auto note = createOutlinedText(nullptr, "vibrating (" + type + ")", screen::centerX, 10, 12);

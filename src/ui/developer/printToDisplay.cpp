@@ -64,8 +64,8 @@ void LogViewer::setShown(bool isShown) {
 
 void LogViewer::addLine(std::string_view line) {
     const auto label =
-        createResizedLabel(list_->content(), util::replaceAll(std::string(line), "\t", "    "), kListWidth / 2,
-                           nextY_, Align::left, kFontSize, {}, kListWidth - kMargin);
+        createResizedLabel(list_->content(), util::replaceAll(std::string(line), "\t", "    "),
+                           kListWidth / 2, nextY_, Align::left, kFontSize, {}, kListWidth - kMargin);
     label->setFillColor(Color::grey(0.9));
     nextY_ += label->height() + kLineGap;
 }
@@ -78,7 +78,8 @@ void LogViewer::dispose() {
 void addLogsButton() {
     const auto button = createCoolButtonMenu("LOGS", show, screen::maxX - 25, screen::maxY - 15, nullptr, 80);
     button->setScale(0.5);
-    timers::start(1s, [button] { button->toFront(); }, kForever);
+    timers::start(
+        1s, [button] { button->toFront(); }, kForever);
 }
 
 }  // namespace

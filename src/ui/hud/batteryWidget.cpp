@@ -18,13 +18,15 @@ std::string minutesAndSeconds(int seconds) {
 
 }  // namespace
 
-BatteryWidget::BatteryWidget(double x, double y, bool noBarra) : batSlots_(gameProgress::progress().batSlots) {
+BatteryWidget::BatteryWidget(double x, double y, bool noBarra)
+    : batSlots_(gameProgress::progress().batSlots) {
     const Ref<Group> face = newGroup(this);
-    createButton(face, [this] { azione(); }, kNoGrow);
+    createButton(
+        face, [this] { azione(); }, kNoGrow);
     icona = newSmartSprite("iconaBatteria.png", "go", face, x, y);
     icona->anchorY = 0.5;
     icona->setScale(2);
-    label = createValueLabel(face, x + 28, y);
+    label = createValueLabel(face, x + 32, y);
     showCharges();
     if (noBarra) {
         icona->play("s10");
@@ -33,9 +35,9 @@ BatteryWidget::BatteryWidget(double x, double y, bool noBarra) : batSlots_(gameP
 
     recharge_ = newGroup(face, x, y + 22);
     recharge_->isVisible = false;  // Until there is something to count down.
-    countdown_ = createValueLabel(recharge_, -18, 0, 12);
+    countdown_ = createValueLabel(recharge_, -24, 0, 12);
     bar_ = createLifeBar(recharge_, 0, 0, 0, {0.3, 1, 0.2}, 2, kRechargeSeconds);
-    bar_->parent()->setX(24);
+    bar_->parent()->setX(12);
     bar_->parent()->setScale(0.5, 0.75);
     bar_->setWidth(0);
     bar_->vitaRestante = 0;
@@ -46,7 +48,8 @@ BatteryWidget::BatteryWidget(double x, double y, bool noBarra) : batSlots_(gameP
 void BatteryWidget::cicla() {
     if (refreshing_.isActive() || isRemoved() || !recharge_) return;
     label->isVisible = true;
-    refreshing_ = util::makeTimer(kRefreshTime, [this] { refresh(); }, kForever);
+    refreshing_ = util::makeTimer(
+        kRefreshTime, [this] { refresh(); }, kForever);
     refresh();
 }
 

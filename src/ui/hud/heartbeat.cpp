@@ -23,7 +23,8 @@ Color colorOf(const Vitals& hero) {
 
 }  // namespace
 
-Heartbeat::Heartbeat(Hook<Vitals()> source) : source_(std::move(source)), color_(kHealthy), lastPoint_(kRest) {
+Heartbeat::Heartbeat(Hook<Vitals()> source)
+    : source_(std::move(source)), color_(kHealthy), lastPoint_(kRest) {
     newRect(this, 0, 0, 2 * kHalfSide, 2 * kHalfSide, kBlack.withAlpha(0.35));
     grid_ = newGroup(this);
     grid_->alpha = 0.25;
@@ -36,11 +37,14 @@ Heartbeat::Heartbeat(Hook<Vitals()> source) : source_(std::move(source)), color_
     label = createOutlinedText(this, "", kHalfSide, -kHalfSide - 8, 12, 0, 0, Align::right);
     label->testo->setAnchor(1, 0.5);
 
-    ticking_ = util::makeTimer(1s, [this](TimerEvent event) { tick(event.count); }, kForever);
+    ticking_ = util::makeTimer(
+        1s, [this](TimerEvent event) { tick(event.count); }, kForever);
 }
 
 void Heartbeat::tick(int count) {
-    if (count == 1) trailing_ = util::makeTimer(10ms, [this](TimerEvent run) { drawTrail(run.count); }, kForever);
+    if (count == 1)
+        trailing_ = util::makeTimer(
+            10ms, [this](TimerEvent run) { drawTrail(run.count); }, kForever);
 
     const Vitals hero = source_();
     if (hero.vitaMax > largestMax_) {

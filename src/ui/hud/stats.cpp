@@ -32,8 +32,8 @@ Ref<OutlinedText> createValueLabel(Group* grp, double x, double y, double size) 
     return label;
 }
 
-Ref<StatRow> creaStats(Group* grpGUI, std::string_view fileName, std::string_view spriteName, TouchAction funz,
-                       const Wording& des, double startX, double y, bool noTitolo) {
+Ref<StatRow> creaStats(Group* grpGUI, std::string_view fileName, std::string_view spriteName,
+                       TouchAction funz, const Wording& des, double startX, double y, bool noTitolo) {
     Ref<StatRow> row = newNode<StatRow>(grpGUI);
     row->icona = creaIcona(fileName, startX, y, spriteName, row);
     if (row->icona) {
@@ -75,7 +75,8 @@ Ref<CoinCounter> monete(Group* grp, double x, double y) {
 std::string formatCoins(std::int64_t amount) {
     std::string text = std::to_string(amount);
     const int firstDigit = amount < 0 ? 1 : 0;
-    for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3) text.insert(place, "'");
+    for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3)
+        text.insert(place, "'");
     return text;
 }
 
@@ -84,7 +85,8 @@ std::string formattaNumerone(double val, bool arrotonda) {
     const auto whole = static_cast<std::int64_t>(val);
     const bool isMillions = whole >= 1'000'000;
     const int unit = isMillions ? 1'000'000 : 1000;
-    return concat(whole / unit, arrotonda ? "" : concat(".", whole % unit / (unit / 10)), isMillions ? " M" : " K");
+    return concat(whole / unit, arrotonda ? "" : concat(".", whole % unit / (unit / 10)),
+                  isMillions ? " M" : " K");
 }
 
 }  // namespace mirefall

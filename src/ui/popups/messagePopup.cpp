@@ -22,7 +22,7 @@ Ref<Image> addBackdrop(Group* popup, std::string_view path, Color tint) {
 
 }  // namespace
 
-MessagePopup::MessagePopup(const Wording& txt, Action cb, double scala) : Overlay({}) {
+MessagePopup::MessagePopup(const Wording& txt, Action cb, double scala) : Overlay(Vec2{}) {
     onClose = std::move(cb);
     setScale(scala);
     actionsBlocker->alpha = 0;
@@ -36,7 +36,8 @@ MessagePopup::MessagePopup(const Wording& txt, Action cb, double scala) : Overla
 
     messaggio = createOutlinedText(this, txt, 0, 0, 16, kMessageWidth, kMessageHeight);
     messaggio->setY(std::min(kLowestMessageTop, std::round(kMessageCentreY - messaggio->height() / 2)));
-    exitBtn = createCoolButtonMenu(kOkText, [this] { esci(); }, 0, kExitY, this);
+    exitBtn = createCoolButtonMenu(
+        kOkText, [this] { esci(); }, 0, kExitY, this);
     exitBtn->setScale(1 / scala);
 
     setPosition(screen::centerX, screen::minY - screen::height * scala);

@@ -43,8 +43,8 @@ ListPopup::ListPopup(const Options& options) {
     creaBg(this, screen::centerX, screen::centerY, options.width, options.height)->alpha = 0;
 
     const double top = screen::centerY - options.height / 2;
-    const auto title =
-        createResizedLabel(this, options.title, screen::centerX, top, Align::center, kTitleSize, {}, options.width);
+    const auto title = createResizedLabel(this, options.title, screen::centerX, top, Align::center,
+                                          kTitleSize, {}, options.width);
     title->setFillColor(theme::kTitle);
 
     double y = top + title->height() + kTitleGap;

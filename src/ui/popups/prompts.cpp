@@ -55,7 +55,8 @@ private:
         const Ref<TextField> field = creaTextField(this, 0, 20, 200, 64);
         field->setLimit(kSuggestionLimit);
         onClose = [field] {
-            if (utf8::length(field->getText()) > kTooShortSuggestion) tambAPI::postConsiglio(field->getText());
+            if (utf8::length(field->getText()) > kTooShortSuggestion)
+                tambAPI::postConsiglio(field->getText());
         };
     }
 

@@ -86,7 +86,8 @@ void scongela() {
 
 void notato(const Wording& title, const Wording& txt) {
     const GameScene* scene = util::state().aScene;
-    const Ref<Group> notice = newGroup(scene ? scene->GUI : nullptr, screen::centerX, screen::minY + kNoticeTop);
+    const Ref<Group> notice =
+        newGroup(scene ? scene->GUI : nullptr, screen::centerX, screen::minY + kNoticeTop);
     const bool hasTitle = !title.str().empty(), hasText = !txt.str().empty();
     const double height = hasTitle && hasText ? 80 : 40;
 
@@ -98,12 +99,14 @@ void notato(const Wording& title, const Wording& txt) {
     if (hasTitle) addLine(title, 16, hasText ? 27 : 20)->setFillColor(theme::kTitle);
     if (hasText) addLine(txt, 14, hasTitle ? 54 : 20);
 
-    const auto box = newRect(notice, 0, height / 2, notice->width() + kNoticeMargin, height, kBlack.withAlpha(0.5));
+    const auto box =
+        newRect(notice, 0, height / 2, notice->width() + kNoticeMargin, height, kBlack.withAlpha(0.5));
     box->setStroke(theme::kOutline, theme::kOutlineWidth);
     box->toBack();
 
     notice->alpha = 0;
-    transition(notice, {.alpha = 1}, [notice] { transitionAndRemove(notice, {.alpha = 0, .delay = kNoticeTime}); });
+    transition(notice, {.alpha = 1},
+               [notice] { transitionAndRemove(notice, {.alpha = 0, .delay = kNoticeTime}); });
 }
 
 Ref<Group> ordaMani(Group* grp, bool skipSound, Vec2 centre) {
