@@ -46,12 +46,12 @@ private:
     std::array<Ref<Image>, 4> bits_;
 };
 
-Task keepFalling(Ref<Image> drop, int number, Ref<Group> ground, Ref<Node> hero, Bounds floor) {
+Task keepFalling(Ref<Image> drop, int number, Ref<Group> ground, Hook<Vec2()> hero, Bounds floor) {
     constexpr int kReach = static_cast<int>(screen::width / 2);
     const Millis stagger = 100ms * number;
     std::optional<Splash> splash;
-    while (isLive(drop) && isLive(hero)) {
-        const Vec2 landing{hero->x() + randomInt(-kReach, kReach), hero->y() + 10 * randomInt(-20, 20)};
+    while (isLive(drop)) {
+        const Vec2 landing = hero() + Vec2{1.0 * randomInt(-kReach, kReach), 10.0 * randomInt(-20, 20)};
         if (!floor.contains(landing)) {
             co_await util::makeTimer(2000ms + stagger);
             continue;
@@ -103,7 +103,7 @@ void Fog::follow(Vec2 centre) {
 
 namespace imgLoader {
 
-std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Node* hero, double floorHalfWidth,
+std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Hook<Vec2()> hero, double floorHalfWidth,
                                 double floorHalfHeight) {
     constexpr double kFarAway = -9999;
     std::vector<Ref<Image>> drops;

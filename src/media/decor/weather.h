@@ -25,9 +25,9 @@ private:
 
 namespace imgLoader {
 
-/// Drops fall around `hero` in `top`, and splash in `bottom` where they land on the floor, which is centred
+/// Drops fall around where `hero` says he is, in `top`, and splash in `bottom` where they land on the floor, which is centred
 /// on the screen's centre. Gives the drops.
-std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Node* hero, double floorHalfWidth,
+std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Hook<Vec2()> hero, double floorHalfWidth,
                                 double floorHalfHeight);
 
 /// A rectangle that flashes now, in silence, and then every 15 to 25 seconds with thunder.

@@ -32,23 +32,10 @@ struct Channel {
 };
 
 struct Mixer {
-    Mixer() {
-        if (runOptions().headless) return;
-        speaker = Speaker::open();
-        if (!speaker) return;
-        device::events().suspended.add(lifetime.guard([this] { silence(true); }));
-        device::events().resumed.add(lifetime.guard([this] { silence(false); }));
-    }
-
-    void silence(bool isSuspended) {
-        for (int number = 1; number <= kChannels; ++number)
-            speaker->setPaused(number, isSuspended || channels[number - 1].isPaused);
-    }
-
-    Ref<Speaker> speaker;
+    Ref<Speaker> speaker = runOptions().headless ? nullptr : Speaker::open();
     std::array<Channel, kChannels> channels;
     int reserved = 0;
-    Lifetime lifetime;
+    bool isSuspended = false;
 };
 
 Mixer& mixer() {
@@ -72,7 +59,7 @@ void setPaused(int number, bool paused) {
     Channel* channel = find(number);
     if (!channel || !channel->isBusy()) return;
     channel->isPaused = paused;
-    if (mixer().speaker) mixer().speaker->setPaused(number, paused);
+    if (mixer().speaker) mixer().speaker->setPaused(number, paused || mixer().isSuspended);
 }
 
 Ref<Sound> load(std::string bytes, std::string_view name, bool isStream) {
@@ -155,7 +142,13 @@ void fade(int number, double volume, Millis time) {
     channel->fadeLeft = time;
 }
 
+void setSuspended(bool suspended) {
+    mixer().isSuspended = suspended;
+    for (int number = 1; number <= kChannels; ++number) setPaused(number, find(number)->isPaused);
+}
+
 void step() {
+    if (mixer().isSuspended) return;
     // Sums of steps miss a whole number of them by a hair.
     const auto advance = [](Millis& left) { left = left - kFrameTime < 1us ? 0ms : left - kFrameTime; };
     for (int number = 1; number <= kChannels; ++number) {

@@ -38,6 +38,8 @@ double volume(int channel);
 /// Reaches the volume and leaves the sound playing.
 void fade(int channel, double volume, Millis time);
 
+/// The run holds every channel while it is suspended; those the game had paused stay so afterwards.
+void setSuspended(bool suspended);
 /// The run calls this once a frame.
 void step();
 }  // namespace audio

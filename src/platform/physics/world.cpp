@@ -1,5 +1,6 @@
 #include "platform/physics/world.h"
 
+#include "platform/core/guard.h"
 #include "platform/core/runState.h"
 
 namespace mirefall {
@@ -120,7 +121,7 @@ void PhysicsWorld::stir(b2Body& body) {
 
 void PhysicsWorld::step() {
     if (isRunning) announceEnded();
-    if (isRunning) {
+    if (!isRunning) return;
         // Rotation is a plain member of the node, so nothing tells us when it is written.
         for (const Ref<BodyState>& state : bodies_)
             if (state->node->rotation != state->lastRotation) markMoved(*state);
@@ -128,9 +129,7 @@ void PhysicsWorld::step() {
             box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
             moveNodes();
         });
-        announceEnded();
-    }
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    announceEnded();
 }
 
 void PhysicsWorld::moveNodes() {
@@ -151,19 +150,10 @@ void PhysicsWorld::moveNodes() {
     }
 }
 
-// An exception must not unwind through Box2D, which would stay locked: the step throws it when it is over.
-template <class F>
-void PhysicsWorld::shielded(F listeners) {
-    try {
-        listeners();
-    } catch (...) {
-        if (!failure_) failure_ = std::current_exception();
-    }
-}
-
+// Listeners are guarded because an exception that unwound through Box2D would leave it locked.
 void PhysicsWorld::announce(ContactPhase phase, Ref<Node> a, Ref<Node> b) {
     if (a->isRemoved() && b->isRemoved()) return;
-    shielded([&] {
+    guarded("a contact listener", [&] {
         a->onCollision({phase, a, b});
         b->onCollision({phase, b, a});
         onCollision({phase, a, b});
@@ -200,7 +190,7 @@ void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
     bool isEnabled = true;
     if (isSolid() && !(a.node->onPreCollision.empty() && b.node->onPreCollision.empty())) {
         const Ref<Node> first = a.node, second = b.node;
-        shielded([&] {
+        guarded("a contact listener", [&] {
             first->onPreCollision({first, second, &isEnabled});
             second->onPreCollision({second, first, &isEnabled});
         });

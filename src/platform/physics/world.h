@@ -5,7 +5,6 @@
 
 #include <box2d/box2d.h>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <unordered_set>
@@ -112,15 +111,12 @@ private:
     void moveNodes();
     void announce(ContactPhase phase, Ref<Node> a, Ref<Node> b);
     void announceEnded();
-    template <class F>
-    void shielded(F listeners);
 
     std::unique_ptr<b2World> box_;
     std::vector<Ref<BodyState>> bodies_, moved_;
     std::vector<std::function<void()>> waiting_;
     std::vector<EndedContact> ended_;
     std::unordered_set<b2Contact*> unannounced_;  ///< Began on a body that was already going.
-    std::exception_ptr failure_;
     std::uint64_t nextSerial_ = 0;
     int holds_ = 0;
 };

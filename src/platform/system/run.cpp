@@ -112,7 +112,7 @@ void Run::step() {
     transitions::step();
     guarded("a sprite listener", stepSprites);
     guarded("a frame listener", frameEvents().enterFrame);
-    guarded("a contact listener", physics::step);
+    physics::step();
     guarded("an after-frame listener", frameEvents().lateUpdate);
     audio::step();
     scenes::endFrame();
@@ -156,16 +156,12 @@ void Run::suspend() {
     input::deliverPosted();
     input::cancelTouches();
     guarded("a suspend listener", device::events().suspended);
-    for (int channel = 1; channel <= audio::kChannels; ++channel) {
-        if (!audio::isPlaying(channel)) continue;
-        audio::pause(channel);
-        heldChannels_.push_back(channel);
-    }
+    audio::setSuspended(true);
 }
 
 void Run::resume() {
     if (!std::exchange(isSuspended_, false)) return;
-    for (const int channel : std::exchange(heldChannels_, {})) audio::resume(channel);
+    audio::setSuspended(false);
     guarded("a resume listener", device::events().resumed);
     refreshScreen();
 }

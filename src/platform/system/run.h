@@ -76,7 +76,6 @@ private:
     RunOptions options_;
     std::unique_ptr<Window> window_;
     bool isSuspended_ = false;
-    std::vector<int> heldChannels_;  ///< Those that were playing when the run was suspended.
 };
 
 const RunOptions& runOptions();

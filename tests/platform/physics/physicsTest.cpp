@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "support/runFixture.h"
+
+namespace mirefall {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Physics : public RunFixture {
+protected:
+    Physics() { physics::start(); }
+
+    Ref<Shape> box(double x, double y, const BodyDef& def = {}) {
+        const Ref<Shape> node = newRect(nullptr, x, y, 20, 20);
+        node->body().create(def);
+        return node;
+    }
+    Ref<Shape> wall(double x, double y) { return box(x, y, {.type = BodyType::staticBody}); }
+    /// At 300 units a second to the right.
+    Ref<Shape> mover(double x, double y) {
+        const Ref<Shape> node = box(x, y, {.bounce = 0, .isFixedRotation = true});
+        node->body().setLinearVelocity(300, 0);
+        return node;
+    }
+    void listen(Node* node, std::string name) {
+        node->onCollision.add([this, name](const CollisionEvent& event) {
+            heard.push_back(name + (event.phase == ContactPhase::began ? " began" : " ended"));
+        });
+    }
+    /// Where a ray going down at `x` first hits.
+    double topAt(double x) { return physics::rayCast({x, -500}, {x, 500}).at(0).position.y; }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Physics, MovesItsNodeInUnitsASecondWhateverTheCamera) {
+    const Ref<Group> world = newGroup(nullptr, 123, 45);
+    world->setScale(-2, 3);
+    const Ref<Shape> node = mover(0, 100.1);
+    world->insert(node);
+    step(60);
+    EXPECT_NEAR(node->x(), 300, 0.01);
+    EXPECT_EQ(node->y(), 100.1);
+
+    physics::pause();
+    step(10);
+    EXPECT_NEAR(node->x(), 300, 0.01);
+}
+
+TEST_F(Physics, BoxesCountFromTheAnchorAndPolygonsFromTheCentre) {
+    const auto standing = [](double x, std::vector<BodyShape> shapes) {
+        const Ref<Shape> node = newRect(nullptr, x, 0, 20, 80);
+        node->anchorY = 1;
+        node->body().create({.shapes = std::move(shapes)});
+    };
+    BodyPolygon round;
+    for (int i = 0; i < 20; ++i) round.points.push_back({30 * std::cos(radians(i * 126)), 30 * std::sin(radians(i * 126))});
+    standing(0, {});
+    standing(100, {BodyBox{0, -5, 10, 5}});
+    standing(200, {BodyPolygon{{{-5, 30}, {5, 40}, {0, 35}, {5, 30}, {-5, 40}}}});
+    standing(300, {BodyPolygon{{{-5, 0}, {0, 0}, {5, 0}}}});
+    standing(400, {round});
+    standing(500, {BodyPolygon{}, BodyBox{}});
+
+    EXPECT_NEAR(topAt(0), -80, 0.01);
+    EXPECT_NEAR(topAt(100), -10, 0.01);
+    EXPECT_NEAR(topAt(200), -10, 0.01);
+    EXPECT_NEAR(topAt(300), -40, 0.5);
+    EXPECT_NEAR(topAt(400), -70, 0.01);
+    step();
+}
+
+TEST_F(Physics, AStaticBodyThatIsMovedTurnedOrSwitchedOnWakesSleepers) {
+    const Ref<Shape> sleeper = box(0, 0);
+    const Ref<Shape> beam = box(500, 0, {.type = BodyType::staticBody, .shapes = {BodyBox{50, 0, 50, 2}}, .isSensor = true});
+    listen(sleeper, "sleeper");
+    const auto afterSleep = [&](const Action& change) {
+        step(60);
+        heard.clear();
+        change();
+        step();
+        return heard;
+    };
+    EXPECT_THAT(afterSleep([&] { beam->setX(-50); }), ElementsAre("sleeper began"));
+    EXPECT_THAT(afterSleep([&] { beam->body().setActive(false); }), ElementsAre("sleeper ended"));
+    EXPECT_THAT(afterSleep([&] { beam->body().setActive(true); }), ElementsAre("sleeper began"));
+    EXPECT_THAT(afterSleep([&] { beam->rotation = 90; }), ElementsAre("sleeper ended"));
+}
+
+TEST_F(Physics, ADisabledContactBeginsAndLetsThroughWhileFiltersHearNothing) {
+    const Ref<Shape> ghost = mover(0, 0), curtain = wall(50, 0);
+    const Ref<Shape> other = box(100, 0, {.type = BodyType::staticBody, .filter = {4, 2}});
+    listen(ghost, "ghost");
+    listen(curtain, "curtain");
+    curtain->onPreCollision.add([](const PreCollisionEvent& event) { event.disable(); });
+    step(30);
+    EXPECT_NEAR(ghost->x(), 150, 0.1);
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("ghost began", "curtain began", "ghost ended", "curtain ended"));
+}
+
+TEST_F(Physics, AListenerMayRemoveItsOwnNodeAndTheOtherHearsTheEnd) {
+    const Ref<Shape> first = box(0, 0, {.isSensor = true}), second = box(0, 0, {.isSensor = true, .filter = {2, 4}});
+    first->body().destroy();
+    listen(second, "second");
+    int hits = 0;
+    {
+        const Ref<Shape> bullet = box(0, 0, {.filter = {4, 0xffff}});
+        bullet->onCollision.add([&](const CollisionEvent& event) {
+            ++hits;
+            event.target->remove();
+        });
+    }
+    step(3);
+    EXPECT_EQ(hits, 1);
+    EXPECT_THAT(heard, ElementsAre("second began", "second ended"));
+}
+
+TEST_F(Physics, ABodySwitchedOffByOneContactBeginsNoOtherInThatStep) {
+    const Ref<Shape> left = wall(-15, 0), right = wall(15, 0), thrown = box(0, 0);
+    listen(left, "wall");
+    listen(right, "wall");
+    thrown->onCollision.add([&](const CollisionEvent&) { thrown->body().setActive(false); });
+    step(3);
+    EXPECT_THAT(heard, ElementsAre("wall began", "wall ended"));
+    EXPECT_EQ(thrown->position(), Vec2());
+}
+
+TEST_F(Physics, AListenerMayTeleportRetypeAndCreate) {
+    const Ref<Shape> hero = mover(0, 0), pad = wall(50, 0);
+    Ref<Shape> spawned;
+    hero->onCollision.add([&](const CollisionEvent& event) {
+        if (event.phase != ContactPhase::began) return;
+        hero->setPosition(0, 200);
+        pad->body().setType(BodyType::kinematic);
+        pad->body().setLinearVelocity(0, -60);
+        spawned = mover(0, 400);
+        EXPECT_EQ(spawned->body().linearVelocity(), (Vec2{300, 0}));
+    });
+    ASSERT_TRUE(stepUntil([&] { return spawned != nullptr; }, 30));
+    EXPECT_EQ(hero->position(), (Vec2{0, 200}));
+    step(60);
+    EXPECT_NEAR(hero->y(), 200, 0.01);
+    EXPECT_NEAR(pad->y(), -60, 0.01);
+    EXPECT_NEAR(spawned->x(), 300, 0.01);
+}
+
+TEST_F(Physics, SurvivesAListenerThatThrowsOrRestartsTheWorld) {
+    const Ref<Shape> first = mover(0, 0), obstacle = wall(50, 0);
+    Ref<Shape> fresh;
+    first->onCollision.add([&](const CollisionEvent&) {
+        physics::stop();
+        physics::start();
+        fresh = mover(0, 0);
+        throw std::runtime_error("oops");
+    });
+    ASSERT_TRUE(stepUntil([&] { return fresh != nullptr; }, 30));
+    EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
+    step(60);
+    EXPECT_FALSE(first->body().exists());
+    EXPECT_NEAR(fresh->x(), 300, 0.01);
+}
+
+TEST_F(Physics, RaysAndRegionsSeeSensorsButNotInactiveBodies) {
+    const Ref<Shape> far = wall(300, 0), start = wall(0, 0), off = wall(200, 0);
+    const Ref<Shape> sensor = box(900, 0, {.filter = {8, 0}, .isSensor = true});
+    off->body().setActive(false);
+    sensor->setX(100);
+
+    const std::vector<RayHit> hits = physics::rayCast({0, 0}, {400, 0});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].object, sensor);
+    EXPECT_NEAR(hits[0].position.x, 90, 0.01);
+    EXPECT_EQ(hits[1].object, far);
+    EXPECT_EQ(physics::firstHit({0, 0}, {400, 0}, [](Node& node) { return !node.body().isSensor(); }).object, far);
+    EXPECT_THAT(physics::rayCast({90, 0}, {90, 0}), IsEmpty());
+    EXPECT_THAT(physics::queryRegion({11, -1, 295, 1}), ElementsAre(far.get(), sensor.get()));
+}
+
+TEST_F(Physics, AJointTowsUntilItIsRemovedAndEndsWithEitherBody) {
+    const Ref<Shape> tug = box(50, 0, {.type = BodyType::kinematic}), load = box(0, 0);
+    Joint rope = physics::newDistanceJoint(tug, load, tug->position(), load->position());
+    Joint copy = rope;
+    tug->body().setLinearVelocity(100, 0);
+    step(60);
+    EXPECT_NEAR(load->x(), 100, 1);
+    rope.remove();
+    copy.remove();
+    load->body().setLinearVelocity(0, 0);
+    step(60);
+    EXPECT_NEAR(load->x(), 100, 1);
+
+    rope = physics::newDistanceJoint(tug, load, tug->position(), load->position());
+    tug->remove();
+    rope.remove();
+    step();
+}
+
+TEST_F(Physics, NonsenseAndLateCallsAreHarmless) {
+    const Ref<Shape> node = box(5, 5);
+    node->body().setLinearVelocity(Vec2{} / 0.0);
+    step();
+    EXPECT_EQ(node->position(), (Vec2{5, 5}));
+    makeRef<Shape>(20, 20)->body().create({});
+    step();
+
+    endRun();
+    node->body().setActive(true);
+    node->body().create({});
+    EXPECT_FALSE(node->body().exists());
+}
+
+}  // namespace
+}  // namespace mirefall
