@@ -101,12 +101,11 @@ TEST_F(Physics, ADisabledContactBeginsAndLetsThroughWhileFiltersHearNothing) {
 }
 
 TEST_F(Physics, AListenerMayRemoveItsOwnNodeAndTheOtherHearsTheEnd) {
-    const Ref<Shape> first = box(0, 0, {.isSensor = true}), second = box(0, 0, {.isSensor = true, .filter = {2, 4}});
-    first->body().destroy();
+    const Ref<Shape> second = box(0, 0, {.isSensor = true});
     listen(second, "second");
     int hits = 0;
     {
-        const Ref<Shape> bullet = box(0, 0, {.filter = {4, 0xffff}});
+        const Ref<Shape> bullet = box(0, 0);
         bullet->onCollision.add([&](const CollisionEvent& event) {
             ++hits;
             event.target->remove();
