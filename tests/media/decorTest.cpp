@@ -60,7 +60,8 @@ TEST_F(Decor, ADoorWhoseSwingWasCutShortSwingsAgain) {
 }
 
 TEST_F(Decor, HedgePiecesJoinUpAndOnlyTheTopOneFades) {
-    HoleLook look{.shape = {{true}, {true, true}, {}}, .creaMuri = "scenes/pavimenti/siepe", .altezzaSiepe = 90};
+    HoleLook look{
+        .shape = {{true}, {true, true}, {}}, .creaMuri = "scenes/pavimenti/siepe", .altezzaSiepe = 90};
     const Hole hedge = imgLoader::creaBuco({world, world, world}, {10, 20}, look);
     ASSERT_EQ(hedge.blocks.size(), 2u);
     const HoleBlock &upper = hedge.blocks[0], &lower = hedge.blocks[1];
@@ -77,7 +78,8 @@ TEST_F(Decor, HedgePiecesJoinUpAndOnlyTheTopOneFades) {
 
 TEST_F(Decor, RainLandsOnlyOnTheFloorAndAllWeatherEndsWithItsGroup) {
     const Ref<Group> ground = newGroup(world);
-    imgLoader::pioggia(world, ground, [] { return screen::center; }, 100, 400);
+    imgLoader::pioggia(
+        world, ground, [] { return screen::center; }, 100, 400);
     imgLoader::fulmini(0, 0, world);
     imgLoader::lucciole(0, 0, world, 3);
     imgLoader::waterDrops(world);

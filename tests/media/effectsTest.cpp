@@ -13,7 +13,8 @@ using Effects = RunFixture;
 
 TEST_F(Effects, EveryFileHasItsPictureAndEmits) {
     int count = 0;
-    for (const auto& file : std::filesystem::directory_iterator(files::resourceFolder() / "lib/src/effects")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(files::resourceFolder() / "lib/src/effects")) {
         const Ref<Effect> effect = createEffect(nullptr, file.path().stem().string());
         step();
         EXPECT_GT(effect->particleCount(), 0) << file;
@@ -28,13 +29,16 @@ TEST_F(Effects, EveryFileHasItsPictureAndEmits) {
 }
 
 TEST_F(Effects, TheLastOverrideWinsAndDoesNotStick) {
-    EXPECT_EQ(createEffect(nullptr, "fumo", {{"maxParticles", 10}, {"maxParticles", 777}})->params.maxParticles, 777);
+    EXPECT_EQ(
+        createEffect(nullptr, "fumo", {{"maxParticles", 10}, {"maxParticles", 777}})->params.maxParticles,
+        777);
     EXPECT_NE(createEffect(nullptr, "fumo")->params.maxParticles, 777);
 }
 
 TEST_F(Effects, FarOnesRestAndOnlyThoseTheirOwnersWantComeBack) {
     const Ref<Group> world = newGroup(nullptr);
-    const Ref<Effect> wanted = createEffect(world, "fumo"), stopped = createEffect(world, "fumo"), unlisted = createEffect(world, "fumo");
+    const Ref<Effect> wanted = createEffect(world, "fumo"), stopped = createEffect(world, "fumo"),
+                      unlisted = createEffect(world, "fumo");
     stopped->stopEffect();
     Camera camera;
     const auto travel = [&](double distance, bool isNear) {
@@ -56,7 +60,8 @@ TEST_F(Effects, FarOnesRestAndOnlyThoseTheirOwnersWantComeBack) {
 TEST_F(Effects, PausingATreeTwiceStillResumesWhatItsSpritesCarried) {
     const Ref<Group> world = newGroup(nullptr);
     const Ref<SmartSprite> sprite = newSmartSprite("moschini.png", "go", world);
-    const Ref<Effect> playing = createEffect(sprite, "fumo"), stopped = createEffect(sprite, "fumo"), loose = createEffect(world, "fumo");
+    const Ref<Effect> playing = createEffect(sprite, "fumo"), stopped = createEffect(sprite, "fumo"),
+                      loose = createEffect(world, "fumo");
     stopped->stopEffect();
     pauseAllSprites(world, true);
     pauseAllSprites(world, true);

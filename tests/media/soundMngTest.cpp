@@ -1,6 +1,5 @@
-#include "media/sound/soundMng.h"
-
 #include "base/config/gameSettings.h"
+#include "media/sound/soundMng.h"
 #include "support/runFixture.h"
 
 namespace mirefall {

@@ -25,8 +25,8 @@ private:
 
 namespace imgLoader {
 
-/// Drops fall around where `hero` says he is, in `top`, and splash in `bottom` where they land on the floor, which is centred
-/// on the screen's centre. Gives the drops.
+/// Drops fall around where `hero` says he is, in `top`, and splash in `bottom` where they land on the floor,
+/// which is centred on the screen's centre. Gives the drops.
 std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Hook<Vec2()> hero, double floorHalfWidth,
                                 double floorHalfHeight);
 

@@ -122,13 +122,13 @@ void PhysicsWorld::stir(b2Body& body) {
 void PhysicsWorld::step() {
     if (isRunning) announceEnded();
     if (!isRunning) return;
-        // Rotation is a plain member of the node, so nothing tells us when it is written.
-        for (const Ref<BodyState>& state : bodies_)
-            if (state->node->rotation != state->lastRotation) markMoved(*state);
-        walk([this] {
-            box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
-            moveNodes();
-        });
+    // Rotation is a plain member of the node, so nothing tells us when it is written.
+    for (const Ref<BodyState>& state : bodies_)
+        if (state->node->rotation != state->lastRotation) markMoved(*state);
+    walk([this] {
+        box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
+        moveNodes();
+    });
     announceEnded();
 }
 

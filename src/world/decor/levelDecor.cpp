@@ -29,7 +29,8 @@ void bindDoor(Entity& entity, Door& door) {
         return level().ch ? loudnessAt(util::getAbsolute(hero().node()), util::getAbsolute(&door)) : 1;
     };
     for (const ScriptMethod<Door>& method : kDoorMethods)
-        entity.defineMethod(std::string(method.name), [held = Ref<Door>(&door), call = method.call](const ScriptArgs& args) { call(*held, args); });
+        entity.defineMethod(std::string(method.name), [held = Ref<Door>(&door), call = method.call](
+                                                          const ScriptArgs& args) { call(*held, args); });
 }
 
 Ref<Group> nebbia(Group* grp) {
@@ -45,7 +46,8 @@ Ref<Group> nebbia(Group* grp) {
 
 void pioggia(Group* top, Group* bottom) {
     const Entity& floor = *level().pavimento;
-    imgLoader::pioggia(top, bottom, [] { return hero().worldPosition(); }, floor.width() / 2, floor.height() / 2);
+    imgLoader::pioggia(
+        top, bottom, [] { return hero().worldPosition(); }, floor.width() / 2, floor.height() / 2);
 }
 
 Entity& moschini(double x, double y, Group* grp) {

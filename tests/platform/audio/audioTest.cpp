@@ -1,5 +1,4 @@
 #include "platform/audio/audio.h"
-
 #include "platform/audio/duration.h"
 #include "support/runFixture.h"
 

@@ -56,7 +56,8 @@ TEST_F(Physics, BoxesCountFromTheAnchorAndPolygonsFromTheCentre) {
         node->body().create({.shapes = std::move(shapes)});
     };
     BodyPolygon round;
-    for (int i = 0; i < 20; ++i) round.points.push_back({30 * std::cos(radians(i * 126)), 30 * std::sin(radians(i * 126))});
+    for (int i = 0; i < 20; ++i)
+        round.points.push_back({30 * std::cos(radians(i * 126)), 30 * std::sin(radians(i * 126))});
     standing(0, {});
     standing(100, {BodyBox{0, -5, 10, 5}});
     standing(200, {BodyPolygon{{{-5, 30}, {5, 40}, {0, 35}, {5, 30}, {-5, 40}}}});
@@ -74,7 +75,8 @@ TEST_F(Physics, BoxesCountFromTheAnchorAndPolygonsFromTheCentre) {
 
 TEST_F(Physics, AStaticBodyThatIsMovedTurnedOrSwitchedOnWakesSleepers) {
     const Ref<Shape> sleeper = box(0, 0);
-    const Ref<Shape> beam = box(500, 0, {.type = BodyType::staticBody, .shapes = {BodyBox{50, 0, 50, 2}}, .isSensor = true});
+    const Ref<Shape> beam =
+        box(500, 0, {.type = BodyType::staticBody, .shapes = {BodyBox{50, 0, 50, 2}}, .isSensor = true});
     listen(sleeper, "sleeper");
     const auto afterSleep = [&](const Action& change) {
         step(60);
@@ -97,7 +99,8 @@ TEST_F(Physics, ADisabledContactBeginsAndLetsThroughWhileFiltersHearNothing) {
     curtain->onPreCollision.add([](const PreCollisionEvent& event) { event.disable(); });
     step(30);
     EXPECT_NEAR(ghost->x(), 150, 0.1);
-    EXPECT_THAT(heard, testing::UnorderedElementsAre("ghost began", "curtain began", "ghost ended", "curtain ended"));
+    EXPECT_THAT(
+        heard, testing::UnorderedElementsAre("ghost began", "curtain began", "ghost ended", "curtain ended"));
 }
 
 TEST_F(Physics, AListenerMayRemoveItsOwnNodeAndTheOtherHearsTheEnd) {
@@ -172,7 +175,8 @@ TEST_F(Physics, RaysAndRegionsSeeSensorsButNotInactiveBodies) {
     EXPECT_EQ(hits[0].object, sensor);
     EXPECT_NEAR(hits[0].position.x, 90, 0.01);
     EXPECT_EQ(hits[1].object, far);
-    EXPECT_EQ(physics::firstHit({0, 0}, {400, 0}, [](Node& node) { return !node.body().isSensor(); }).object, far);
+    EXPECT_EQ(physics::firstHit({0, 0}, {400, 0}, [](Node& node) { return !node.body().isSensor(); }).object,
+              far);
     EXPECT_THAT(physics::rayCast({90, 0}, {90, 0}), IsEmpty());
     EXPECT_THAT(physics::queryRegion({11, -1, 295, 1}), ElementsAre(far.get(), sensor.get()));
 }
