@@ -1,6 +1,7 @@
 #include "platform/render/brush.h"
 
 #include "platform/display/outline.h"
+#include "platform/render/gpu.h"
 #include "platform/render/quads.h"
 
 namespace mirefall {
@@ -27,11 +28,14 @@ Matrix tiling(const Fill& fill, const Bounds& box) {
            Matrix::translation(-centre);
 }
 
-Bounds frameOnTexture(const Fill& fill) {
-    const Bounds& frame = *fill.frame();
-    const double width = fill.image()->width(), height = fill.image()->height();
-    return {(frame.xMin + kFrameInset) / width, (frame.yMin + kFrameInset) / height,
-            (frame.xMax - kFrameInset) / width, (frame.yMax - kFrameInset) / height};
+/// The fill's frame, or all of its picture, when that lies at `corner` of `page`; 0 to 1 across the page.
+Bounds frameOnPage(const Fill& fill, const Texture& page, Vec2 corner) {
+    const Bounds frame =
+        fill.frame().value_or(Bounds{0, 0, 1.0 * fill.image()->width(), 1.0 * fill.image()->height()});
+    return {(corner.x + frame.xMin + kFrameInset) / page.width(),
+            (corner.y + frame.yMin + kFrameInset) / page.height(),
+            (corner.x + frame.xMax - kFrameInset) / page.width(),
+            (corner.y + frame.yMax - kFrameInset) / page.height()};
 }
 
 Color colorAt(const Gradient& gradient, Vec2 across) {
@@ -58,9 +62,12 @@ Brush::Brush(Painter& painter, const Placement& placement, const Fill& fill, Ble
     Bounds limits{-kNoLimit, -kNoLimit, kNoLimit, kNoLimit};
     if (fill.image()) {
         toUv_ = tiling(fill, box);
-        material.repeats = fill.wrap() == Wrap::repeat && !fill.frame();
-        if (fill.frame()) {
-            limits = frameOnTexture(fill);
+        const bool isPlain = toUv_ == Matrix{} && !fill.effect() && sampling == Sampling::nearest;
+        const auto onAtlas = isPlain ? painter.gpu().placeOnAtlas(*fill.image()) : std::nullopt;
+        if (onAtlas) material.texture = &painter.gpu().atlasPage();
+        material.repeats = fill.wrap() == Wrap::repeat && !fill.frame() && !onAtlas;
+        if (fill.frame() || onAtlas) {
+            limits = frameOnPage(fill, *material.texture, onAtlas.value_or(Vec2{}));
             toUv_ = Matrix::placing({limits.xMin, limits.yMin}, limits.width(), limits.height(), 0) * toUv_;
         }
     }

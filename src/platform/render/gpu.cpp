@@ -1,6 +1,9 @@
 #include "platform/render/gpu.h"
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/runState.h"
 #include "platform/render/context.h"
@@ -12,6 +15,16 @@ namespace {
 
 /// Effects see the time start again after this many seconds, before a float grows too coarse for it.
 constexpr double kEffectTimeSpan = 3600;
+
+/// A software renderer takes megabytes from the heap for each frame and frees them after it. Handing them
+/// back to the system every time can cost several times as much as the drawing.
+void keepHeapBetweenFrames() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+#endif
+}
 
 void release(GpuTexture& texture) {
     glDeleteFramebuffers(1, &texture.framebuffer);
@@ -50,6 +63,7 @@ Gpu& Gpu::get() {
 
 Gpu::Gpu() : white_(makeRef<Texture>(1, 1, std::vector<std::uint8_t>(4, 255))) {
     glContext::makeCurrent();
+    keepHeapBetweenFrames();
     glDisable(GL_DITHER);
     for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
 }
@@ -106,6 +120,7 @@ std::vector<std::uint8_t> Gpu::read(Texture& texture) {
 }
 
 void Gpu::sweep() {
+    atlas_.tidy();
     std::erase_if(textures_, [](const std::shared_ptr<GpuTexture>& texture) {
         if (texture.use_count() > 1) return false;
         release(*texture);
@@ -113,14 +128,32 @@ void Gpu::sweep() {
     });
 }
 
+GpuTexture& Gpu::recordOf(Texture& texture) {
+    // A record that only the texture holds is left over from an earlier run.
+    if (texture.uploaded_.use_count() < 2)
+        texture.uploaded_ = textures_.emplace_back(std::make_shared<GpuTexture>());
+    return *texture.uploaded_;
+}
+
+std::optional<Vec2> Gpu::placeOnAtlas(Texture& texture) {
+    AtlasSlot& slot = recordOf(texture).slot;
+    if (!atlas_.holds(slot)) {
+        const auto reserved =
+            texture.rgba_.empty() ? std::nullopt : atlas_.reserve(texture.width(), texture.height());
+        if (!reserved) return std::nullopt;
+        slot = *reserved;
+        bind(kImageUnit, atlas_.page(), false, false);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, texture.width(), texture.height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, texture.rgba_.data());
+    }
+    return Vec2{static_cast<double>(slot.x), static_cast<double>(slot.y)};
+}
+
 GpuTexture& Gpu::bind(int unit, Texture& texture, bool repeats, bool isSmooth, PixelsAfterUpload pixels) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    auto& uploaded = texture.uploaded_;
-    const bool isNew = !uploaded || !uploaded->id;
-    if (isNew) {
-        uploaded = textures_.emplace_back(std::make_shared<GpuTexture>());
-        glGenTextures(1, &uploaded->id);
-    }
+    GpuTexture* uploaded = &recordOf(texture);
+    const bool isNew = !uploaded->id;
+    if (isNew) glGenTextures(1, &uploaded->id);
     glBindTexture(GL_TEXTURE_2D, uploaded->id);
     if (isNew) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/render/atlas.h"
 #include "platform/render/drawState.h"
 #include "platform/render/program.h"
 
@@ -13,6 +14,7 @@ namespace mirefall::render {
 struct GpuTexture {
     unsigned id = 0, framebuffer = 0;
     bool repeats = false, isSmooth = false;
+    AtlasSlot slot;
 };
 
 struct Target {
@@ -35,6 +37,9 @@ public:
     void clear(const Color& color);
     void draw(std::span<const Vertex> triangles, const Material& material, const EffectInputs& effect,
               std::span<const MaskLayer> masks);
+    /// Where the top-left corner of a texture lies on `atlasPage()`; nothing when it has no place there.
+    std::optional<Vec2> placeOnAtlas(Texture& texture);
+    Texture& atlasPage() const { return atlas_.page(); }
     /// The pixels of a texture that was drawn into: premultiplied, top row first.
     std::vector<std::uint8_t> read(Texture& texture);
     /// Frees what the textures that have died left behind.
@@ -45,6 +50,7 @@ public:
 private:
     enum class PixelsAfterUpload { dropped, kept };
 
+    GpuTexture& recordOf(Texture& texture);
     GpuTexture& bind(int unit, Texture& texture, bool repeats, bool isSmooth,
                      PixelsAfterUpload pixels = PixelsAfterUpload::dropped);
     Program& useProgram(const ProgramFeatures& features);
@@ -54,6 +60,7 @@ private:
 
     std::vector<std::shared_ptr<GpuTexture>> textures_;
     std::map<ProgramFeatures, Program> programs_;
+    Atlas atlas_;
     Ref<Texture> white_;
     Target target_;
     int targetSerial_ = 0;

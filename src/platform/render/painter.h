@@ -22,6 +22,7 @@ public:
     /// Draws what has been gathered.
     void flush();
 
+    render::Gpu& gpu() const { return gpu_; }
     double resolution() const { return resolution_; }
     bool isInView(const Bounds& pixels) const { return pixels.overlaps(view_); }
     bool isMasked() const { return !masks_.empty(); }

@@ -1,4 +1,5 @@
 #include "platform/display/outline.h"
+#include "platform/render/gpu.h"
 #include "platform/render/renderer.h"
 #include "support/pictures.h"
 #include "support/runFixture.h"
@@ -187,14 +188,28 @@ TEST_F(Drawing, CapturesOutliveTheirSourceAndFilesAreReadAfresh) {
 }
 
 TEST_F(Drawing, BatchesAcrossClipsAndSkipsWhatIsOffScreen) {
-    const auto texture = quarters(8);
     for (int i = 0; i < 50; ++i) {
         const auto container = newContainer(nullptr, 6, 6);
         container->setPosition(10 * i, 50);
-        newImage(container, texture);
-        newImage(nullptr, quarters(8), -100, 50);
+        newImage(container, quarters(8));
+        newRect(nullptr, -100, 50, 8, 8);
     }
     EXPECT_EQ(run().draw(), 1);
+}
+
+TEST_F(Drawing, PicturesStayTheirOwnWhenTheAtlasOverflowsAndIsWiped) {
+    const auto shade = [](int i) { return Color{i / 40.0, 1 - i / 40.0, 0}; };
+    for (int i = 0; i < 40; ++i)
+        newImage(nullptr, paintedTexture(250, 250, [&](int, int) { return shade(i); }), 20 * i + 10, 10)
+            ->setSize(20, 20);
+    const auto expectAll = [&] {
+        const Pixels pixels = readScreen();
+        for (int i = 0; i < 40; ++i) EXPECT_THAT(pixels.at(20 * i, 0), IsColor(shade(i))) << i;
+    };
+    expectAll();
+    stage()->children()[0]->toFront();
+    for (int i = 0; i < 1000; ++i) render::Gpu::get().sweep();
+    expectAll();
 }
 
 TEST(Viewport, IsLetterboxed) {
