@@ -11,8 +11,8 @@ constexpr std::string_view kShadings[] = {"flat", "bevel", "inset", "ball", "tub
 constexpr std::string_view kDirections[] = {"down", "up", "left", "right", "out"};
 
 constexpr std::string_view kFlags[] = {"edge", "outline", "hollow", "drop", "clip", "behind", "center"};
-constexpr std::string_view kStyleOptions[] = {"tex",   "strength", "wear",   "to",   "dir", "fade",
-                                              "power", "alpha",    "dither", "soft", "mist"};
+constexpr std::string_view kStyleOptions[] = {"tex",   "strength", "wear",   "to",   "dir",  "fade",
+                                              "power", "alpha",    "dither", "soft", "mist", "patches"};
 
 bool isFlag(std::string_view word) {
     return std::ranges::count(kFlags, word) + std::ranges::count(kShadings, word) > 0;
@@ -115,7 +115,8 @@ Style Arguments::style(std::vector<std::string_view> others) const {
                 .fade = direction("fade"),
                 .power = option("power", 1),
                 .opacity = option("alpha", 1),
-                .dither = option("dither", 1),
+                .dither = option("dither", line_.option("patches") ? 0.35 : 1),
+                .patchSize = option("patches", 0),
                 .softness = std::max(0, nearestCell(option("soft", 0))),
                 .mistSize = option("mist", 0)};
     for (size_t i = 0; i < std::size(kShadings); ++i) {

@@ -92,6 +92,12 @@ double opacityAt(const Box& box, int x, int y, const Style& style, const Noise& 
     return opacity;
 }
 
+bool isPainted(int x, int y, const Style& style, const Noise& noise) {
+    if (style.patchSize <= 0) return ditherAt(x, y) <= style.dither;
+    const double level = (noise.clouds(x, y, style.patchSize, style.patchSize * 0.7) - 0.5) * 2 + 0.5;
+    return level + (noise.at(x, y) - 0.5) * 0.15 <= style.dither;
+}
+
 Paint paintAt(const Mask& mask, const Mask& inner, int x, int y, Paint paint, const Style& style,
               const Noise& noise) {
     const Box& box = mask.box();
@@ -154,7 +160,7 @@ void fill(Surface& surface, const Mask& mask, const Paint& paint, const Style& s
     box.forEach([&](int x, int y) {
         const double covered =
             coverage.empty() ? mask.has(x, y) : coverage[(y - box.y) * box.width + x - box.x];
-        if (covered <= 0 || ditherAt(x, y) > style.dither) return;
+        if (covered <= 0 || !isPainted(x, y, style, noise)) return;
         if ((style.hollow && !mask.isBorder(x, y)) || (style.clip && !surface.at(x, y).isSolid())) return;
         const Paint stroke = paintAt(mask, inner, x, y, paint, style, noise);
         const double opacity = covered * opacityAt(mask.box(), x, y, style, noise);

@@ -30,7 +30,8 @@ struct Style {
     std::optional<Direction> fade;
     double power = 1;  // the curve of the fade
     double opacity = 1;
-    double dither = 1;  // the share of cells that are painted
+    double dither = 1;     // the share of cells that are painted
+    double patchSize = 0;  // when given, those cells gather in patches of this size
     int softness = 0;
     double mistSize = 0;
 };

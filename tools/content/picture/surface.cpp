@@ -18,7 +18,7 @@ int wrapped(int value, int from, int size) {
 }  // namespace
 
 Ink Ink::of(const Ramp& ramp, double tone) {
-    tone = std::clamp(std::round(tone * 4) / 4, 0.0, kToneCount - 1.0);
+    tone = std::clamp(std::round(tone * 4) / 4, 0.0, double{kGlint});
     const int below = static_cast<int>(tone);
     return {&ramp, static_cast<float>(tone), mix(ramp[below], ramp[below + 1], tone - below)};
 }
