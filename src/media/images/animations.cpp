@@ -1,6 +1,7 @@
 #include "media/images/animations.h"
 
 #include "base/base.h"
+#include "media/filters/filters.h"
 #include "media/treeHelpers.h"
 #include "platform/platform.h"
 
@@ -24,7 +25,7 @@ void fade(double from, double to, Millis time, Action callback) {
 }
 
 bool isWater(const Shape* obj) {
-    return isLive(obj) && obj->fill.hasEffect() && obj->fill.effect()->name == "filter.custom.sea";
+    return isLive(obj) && obj->fill.hasEffect() && obj->fill.effect()->name == filters::kSea;
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void sea(Shape* obj, std::string_view path, double variation) {
     ripetizioneTextureOff();
     if (gameProgress::settings().acquaOff) return;
 
-    obj->fill.setEffect("filter.custom.sea");
+    filters::define();
+    obj->fill.setEffect(filters::kSea);
     obj->fill.setEffectParameter("intensity", 0);
     auto flow = [water = Ref<Shape>(obj), variation, intensity = 0.0](TimerEvent event) mutable {
         if (!isWater(water)) return event.source.cancel();
@@ -90,7 +92,8 @@ void agita(Shape* obj, bool on) {
 void glint(Shape* obj, const Glint& look) {
     if (!isLive(obj)) return;
     obj->alpha = look.alpha;
-    obj->fill.setEffect("filter.custom.glint");
+    filters::define();
+    obj->fill.setEffect(filters::kGlint);
     obj->fill.setEffectParameter("size", look.size);
     obj->fill.setEffectParameter("speed", look.speed);
     if (look.tilt) obj->fill.setEffectParameter("tilt", *look.tilt);
