@@ -25,8 +25,9 @@ public:
 
     /// Decoded on first use and kept; never null.
     Ref<Texture> texture(std::string_view path);
-    /// Forgets the decoded pictures. Those in use live on with their users.
+    /// Releases the decoded pictures that nothing shows.
     void clearCache();
+    double cachedBytes() const;
 
     Ref<Image> newImage(Group* parent, std::string_view path, double x = 0, double y = 0);
     Ref<Image> newImageRect(Group* parent, std::string_view path, double width, double height);

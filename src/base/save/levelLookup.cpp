@@ -1,0 +1,51 @@
+// Finds the file of a story, tutorial or event level.
+#include <nlohmann/json.hpp>
+
+#include "base/assets/bundleReader.h"
+#include "base/save/gameProgress.h"
+#include "base/util/json.h"
+#include "base/util/state.h"
+#include "platform/core/log.h"
+
+namespace mirefall::gameProgress {
+namespace {
+
+constexpr std::string_view kLevelsFolder = "lib/src/scenes/livelli/";
+
+struct Substitutes {
+    std::map<std::pair<int, int>, LevelFile> levels;
+};
+
+std::optional<std::string> levelPath(int scn, int lvl) {
+    if (lvl == 0) return concat(kLevelsFolder, scn, "/tutorial.json");
+    if (util::state().isEvento) return concat(kLevelsFolder, "eventi/", util::state().evento, ".json");
+
+    const std::string orderPath = concat(kLevelsFolder, scn, "/_ordine.json");
+    const Json order = json::parse(assets().fetch(orderPath).value_or(""));
+    if (lvl >= 1 && lvl <= std::ssize(json::list(order)))
+        if (const auto name = json::text(order[lvl - 1])) return concat(kLevelsFolder, scn, '/', *name, ".json");
+    print(orderPath, " names no level ", lvl, '.');
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LevelFile> prendiLivello(int scn, int lvl) {
+    const auto& substitutes = runState<Substitutes>().levels;
+    if (const auto found = substitutes.find({scn, lvl}); found != substitutes.end() && !util::state().isEvento)
+        return found->second;
+
+    if (const std::optional<std::string> path = levelPath(scn, lvl)) {
+        print("livello:\t", *path);
+        if (std::optional<std::string> text = assets().fetch(*path)) return LevelFile{*path, std::move(*text)};
+    }
+    print("LIVELLO NON TROVATO");
+    for (int i = 0; i < 3; ++i) print(">>>>>>>>>>>>>>>>>>>>>>");
+    return std::nullopt;
+}
+
+void substituteLevel(int scn, int lvl, LevelFile level) {
+    runState<Substitutes>().levels[{scn, lvl}] = std::move(level);
+}
+
+}  // namespace mirefall::gameProgress

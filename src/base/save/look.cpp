@@ -1,0 +1,75 @@
+#include "base/save/look.h"
+
+#include "base/save/fields.h"
+#include "base/util/constants.h"
+
+namespace mirefall {
+namespace {
+
+constexpr int kSkins = 6;
+
+struct Member {
+    std::string_view name;
+    int Look::*value;
+};
+
+constexpr Member kMembers[]{
+    {"counter", &Look::counter},   {"skin", &Look::skin},
+    {"pelle", &Look::pelle},       {"pelle_c", &Look::pelle_c},
+    {"occhi", &Look::occhi},       {"occhi_c", &Look::occhi_c},
+    {"occhiali", &Look::occhiali}, {"occhiali_c", &Look::occhiali_c},
+    {"trucco", &Look::trucco},     {"trucco_c", &Look::trucco_c},
+    {"capelli", &Look::capelli},   {"capelli_c", &Look::capelli_c},
+    {"barba", &Look::barba},       {"barba_c", &Look::barba_c},
+    {"cappello", &Look::cappello}, {"cappello_c", &Look::cappello_c},
+    {"busto", &Look::busto},       {"busto_c", &Look::busto_c},
+    {"gambe", &Look::gambe},       {"gambe_c", &Look::gambe_c},
+    {"lineamenti", &Look::lineamenti},
+};
+
+const Member* findMember(std::string_view name) {
+    const Member* found = std::ranges::find(kMembers, name, &Member::name);
+    return found == std::end(kMembers) ? nullptr : found;
+}
+
+/// Looks also come from other players, and each value names a picture or a colour.
+Range rangeOf(std::string_view name) {
+    if (name == "skin") return {0, kSkins};
+    if (name.ends_with("_c"))
+        return {1, static_cast<int>(util::colori::paletteOf(name.substr(0, name.size() - 2)).size())};
+    for (const StyleRange& styles : lookAmmessi)
+        if (styles.part == name) return {styles.lowest, styles.highest};
+    return {};
+}
+
+/// Only reading changes the record.
+Fields::List fieldsOf(const Look& look) {
+    return [&l = const_cast<Look&>(look)](Fields& field) {
+        for (const auto& [name, value] : kMembers) field(name, l.*value, rangeOf(name));
+        field.rest(l.extra);
+    };
+}
+
+}  // namespace
+
+int* Look::field(std::string_view name) {
+    const Member* member = findMember(name);
+    return member ? &(this->*member->value) : nullptr;
+}
+
+int Look::get(std::string_view name) const {
+    const Member* member = findMember(name);
+    return member ? this->*member->value : 0;
+}
+
+std::string Look::toJson() const {
+    return Fields::write(fieldsOf(*this));
+}
+
+std::optional<Look> Look::fromJson(std::string_view text) {
+    Look look;
+    if (!Fields::read(text, fieldsOf(look))) return std::nullopt;
+    return look;
+}
+
+}  // namespace mirefall

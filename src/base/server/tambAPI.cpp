@@ -1,0 +1,199 @@
+#include "base/server/tambAPI.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/config/gameSettings.h"
+#include "base/server/answers.h"
+#include "platform/core/log.h"
+#include "platform/core/runState.h"
+#include "platform/system/network.h"
+
+namespace mirefall::tambAPI {
+namespace {
+
+constexpr Millis kTimeout = 5s;
+constexpr int kHttpOk = 200, kHttpNotFound = 404;
+/// Stands in the log for bodies, which hold passwords, tokens and what players wrote.
+constexpr std::string_view kHiddenBody = "<dati>";
+
+struct Session {
+    std::string token;
+};
+
+struct Call {
+    std::string_view api;
+    std::string_view method;
+    Json body;  ///< Null for none.
+    bool needsLogin = false;
+};
+
+Call get(std::string_view api) {
+    return {api, "GET"};
+}
+
+Call post(std::string_view api, Json body = nullptr) {
+    return {api, "POST", std::move(body)};
+}
+
+Call loggedIn(Call call) {
+    call.needsLogin = true;
+    return call;
+}
+
+/// Gets null on any failure. A body that is not JSON is an answer without fields.
+using Handler = Hook<void(const Json* answer)>;
+
+WebRequest requestFor(const Call& call) {
+    WebRequest request{.method = std::string(call.method),
+                       .headers = {{"Content-Type", "application/json"}, {"Cache-Control", "no-cache"}},
+                       .timeout = kTimeout};
+    if (const std::string base = gameSettings::address("server"); !base.empty())
+        request.url = concat(base, base.ends_with('/') ? "" : "/", call.api, ".php");
+    if (!chiave().empty()) request.headers.emplace_back("X-API-Key", chiave());
+    if (!call.body.is_null()) request.body = json::dump(call.body);
+    return request;
+}
+
+void receive(std::string_view api, const WebResponse& response, const Handler& handler) {
+    const std::string_view shown = response.status == kHttpNotFound ? "api non trovata" : kHiddenBody;
+    print("risposta arrivata\t", api, '\t', std::boolalpha, response.isError, '\t', response.status, '\t', shown);
+    if (response.isError)
+        print("Network error: ", shown, '\t', response.error);
+    else
+        print("RESPONSE: ", shown);
+    if (response.isError || response.status != kHttpOk) return handler(nullptr);
+    const Json answer = json::parse(response.body);
+    handler(&answer);
+}
+
+void send(const Call& call, Handler handler = {}) {
+    print("richiesta\t", call.api, '\t', call.method, '\t', std::boolalpha, !call.needsLogin);
+    if (call.needsLogin && chiave().empty()) return print("WARNING: no login, non salvo sul server!!");
+    if (!call.body.is_null()) print("c'è il body");
+    print("preparo richiesta\t", call.api, '\t', call.method, '\t', kHiddenBody);
+    network::request(requestFor(call), [api = call.api, handler](const WebResponse& response) {
+        receive(api, response, handler);
+    });
+    print("richiesta partita");
+}
+
+template <class T, class Decode>
+Handler replying(Reply<T> reply, Decode decode) {
+    return [=](const Json* answer) { reply(answer ? std::optional<T>(decode(*answer)) : std::nullopt); };
+}
+
+template <class T>
+Handler whenAnswered(Hook<void(const T&)> onAnswer, T (*decode)(const Json&)) {
+    return [=](const Json* answer) {
+        if (answer) onAnswer(decode(*answer));
+    };
+}
+
+Handler confirming(Done done) {
+    return [=](const Json* answer) { done(answer != nullptr); };
+}
+
+Json credentials(std::string_view username, std::string_view pass) {
+    return {{"nickname", username}, {"password", pass}};
+}
+
+}  // namespace
+
+std::string& chiave() {
+    return runState<Session>().token;
+}
+
+void isServerAvailable(Done done) {
+    send(get("ping"), confirming(done));
+}
+
+void creaUtente(std::string_view username, std::string_view pass, Reply<AccountAnswer> reply) {
+    send(post("creaUtente", credentials(username, pass)), replying(reply, answers::account));
+}
+
+void login(std::string_view username, std::string_view pass, Reply<AccountAnswer> reply) {
+    send(post("login", credentials(username, pass)), replying(reply, answers::account));
+}
+
+void resetPassEmail(std::string_view username, std::string_view oggetto, const std::vector<std::string>& testo) {
+    send(post("resetPassEmail", {{"nickname", username}, {"oggetto", oggetto}, {"testo", testo}}));
+}
+
+void checkIn(std::string_view udn, Reply<CheckIn> reply) {
+    send(post("checkin", {{"udn", udn}}), replying(reply, answers::checkIn));
+}
+
+void getNews(Reply<News> reply) {
+    send(get("getNews"), replying(reply, answers::news));
+}
+
+void getKing(Reply<King> reply) {
+    send(get("getKing"), replying(reply, answers::king));
+}
+
+void getCharts(Reply<Charts> reply) {
+    send(get("getCharts"), replying(reply, answers::charts));
+}
+
+void riscattaCodice(std::string_view codice, Reply<int> reply) {
+    send(post("riscattaCodice", {{"codice", codice}}), replying(reply, answers::coinsGranted));
+}
+
+void postStatsScelta(int id_scelta) {
+    send(post("postStatsScelta", {{"id_scelta", id_scelta}}));
+}
+
+void postConsiglio(std::string_view consiglio) {
+    send(post("postConsiglio", {{"consiglio", consiglio}}));
+}
+
+void postStat(std::string_view statistic) {
+    send(post("postStat", {{"chiave", statistic}}));
+}
+
+void postErrorLog(std::string_view log) {
+    send(post("postErrorLog", {{"log", log}}));
+}
+
+void getStatsScelta(int id_categoria, Hook<void(const std::vector<ChoiceShare>&)> onAnswer) {
+    send(post("getStatsScelte", {{"id_categoria", id_categoria}}), whenAnswered(onAnswer, answers::choiceShares));
+}
+
+void getProsismoEvento(Hook<void(const std::optional<Evento>&)> onAnswer) {
+    send(get("getProsismoEvento"), whenAnswered(onAnswer, answers::evento));
+}
+
+void loadServerSettings(Hook<void(const ServerSettings&)> onAnswer) {
+    send(get("loadServerSettings"), whenAnswered(onAnswer, answers::serverSettings));
+}
+
+void eliminaUtente(Reply<AccountAnswer> reply) {
+    send(loggedIn(post("eliminaUtente")), replying(reply, answers::account));
+}
+
+void getProgressi(Hook<void(const std::optional<std::string>&)> onAnswer) {
+    send(loggedIn(get("getProgressi")), [onAnswer](const Json* answer) {
+        if (!answer) return;
+        print("risposta getProgressi dal server:");
+        onAnswer(answers::progressCopy(*answer));
+    });
+}
+
+void postProgressi(std::string_view dati, const Look& personaggio, std::int64_t ts) {
+    const Json look = json::parse(personaggio.toJson());
+    send(loggedIn(post("postProgressi", {{"dati", dati}, {"personaggio", look}, {"ts", ts}})));
+}
+
+void postProgressiEvento(const EventResult& result, Done done) {
+    const Json body{{"personaggio", json::parse(result.personaggio.toJson())},
+                    {"nick", result.nick},
+                    {"country", result.country},
+                    {"monete_raccolte", result.monete_raccolte}};
+    send(loggedIn(post("postProgressiEvento", body)), confirming(done));
+}
+
+void postRiscuotiKing(Done done) {
+    send(loggedIn(post("postRiscuotiKing")), confirming(done));
+}
+
+}  // namespace mirefall::tambAPI
