@@ -15,13 +15,14 @@ namespace fs = std::filesystem;
 
 std::string stampOf(const fs::path& file) {
     if (!files::exists(file)) return concat(file, " absent\n");
-    return concat(file, ' ', fs::file_size(file), ' ', fs::last_write_time(file).time_since_epoch().count(), '\n');
+    return concat(file, ' ', fs::file_size(file), ' ', fs::last_write_time(file).time_since_epoch().count(),
+                  '\n');
 }
 
 /// Changes whenever an input or an output is added, removed or rewritten.
 std::string stampOfAll(const fs::path& resources, const fs::path& keySource) {
-    std::string stamp =
-        stampOf(keySource) + stampOf(resources / keyStore::kFileName) + stampOf(resources / kAssetArchiveName);
+    std::string stamp = stampOf(keySource) + stampOf(resources / keyStore::kFileName) +
+                        stampOf(resources / kAssetArchiveName);
     for (const std::string& path : filesToPack(resources)) stamp += stampOf(resources / path);
     return stamp;
 }

@@ -22,7 +22,8 @@ constexpr int kMaxHeaderLineBytes = 4096;
 /// It ships inside the program, so it only keeps the idle curious out.
 constexpr const char* kAssetKey = "48113";
 
-constexpr std::string_view kUnpackedExtensions[]{".txt", ".cpp", ".h", ".zip", ".ico", ".string", ".settings", ".php", ".tmp"};
+constexpr std::string_view kUnpackedExtensions[]{".txt",    ".cpp",      ".h",   ".zip", ".ico",
+                                                 ".string", ".settings", ".php", ".tmp"};
 constexpr std::string_view kAudioExtensions[]{".mp3", ".wav"};
 constexpr std::string_view kUnpackedNames[]{kAssetArchiveName, keyStore::kFileName, keyStore::kSourceName};
 
@@ -96,7 +97,8 @@ void writeArchive(const fs::path& file, const std::vector<ArchiveEntry>& entries
     std::string archive =
         concat(kSignature, '\n', std::hex, std::setfill('0'), std::setw(kCountDigits), entries.size(), '\n');
     for (const auto& [path, bytes] : entries) {
-        if (path.find('\n') != path.npos) throw PackError("cannot pack " + path + ": its name holds a line break");
+        if (path.find('\n') != path.npos)
+            throw PackError("cannot pack " + path + ": its name holds a line break");
         const std::string payload = key ? encipher(bytes, *key) : bytes;
         archive += concat(path, '\n', payload.size(), '\n');
         archive += payload;

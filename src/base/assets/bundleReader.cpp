@@ -28,7 +28,8 @@ BundleReader::BundleReader() {
     if (files::exists(file)) {
         archive_ = Archive::open(file, assetArchiveKey(util::state().isEnabledSSLForBundle));
         if (!archive_) print(kAssetArchiveName, " is not an asset archive: reading plain files instead.");
-        if (archive_ && !archive_->isWhole()) print(kAssetArchiveName, " is damaged: some assets are missing.");
+        if (archive_ && !archive_->isWhole())
+            print(kAssetArchiveName, " is damaged: some assets are missing.");
     }
     print("ZUK IMG mode on:\t", std::boolalpha, isBundleOn());
     if (isBundleOn()) print("ZUK IMGs loaded");
@@ -62,7 +63,8 @@ void BundleReader::clearCache() {
 
 double BundleReader::cachedBytes() const {
     double bytes = 0;
-    for (const auto& [path, texture] : textures_) bytes += kBytesPerPixel * texture->width() * texture->height();
+    for (const auto& [path, texture] : textures_)
+        bytes += kBytesPerPixel * texture->width() * texture->height();
     return bytes;
 }
 
@@ -84,7 +86,8 @@ void BundleReader::compositePaint(Shape* shape, std::string_view first, std::str
     shape->fill.setImage(texture(first), texture(second));
 }
 
-ImageSheet BundleReader::newImageSheet(std::string_view path, int frameWidth, int frameHeight, int numFrames) {
+ImageSheet BundleReader::newImageSheet(std::string_view path, int frameWidth, int frameHeight,
+                                       int numFrames) {
     return {texture(path), frameWidth, frameHeight, numFrames};
 }
 

@@ -39,7 +39,8 @@ std::map<std::string, std::string> settingsOf(const std::string& tagName) {
     return settings;
 }
 
-std::vector<int> framesOf(const Json& tag, const std::map<std::string, std::string>& settings, int numFrames) {
+std::vector<int> framesOf(const Json& tag, const std::map<std::string, std::string>& settings,
+                          int numFrames) {
     std::vector<int> frames;
     const auto add = [&](int frame) {
         if (frame < 1 || frame > numFrames)
@@ -90,7 +91,8 @@ Json entryOf(const Json& description) {
     const Json& frame = json::at(frames.front(), "frame");
     const Json& meta = json::at(description, "meta");
     const Json& tags = json::list(json::at(meta, "frameTags"));
-    const bool isPlain = std::ranges::any_of(tags, [](const Json& tag) { return textAt(tag, "name") == "main"; });
+    const bool isPlain =
+        std::ranges::any_of(tags, [](const Json& tag) { return textAt(tag, "name") == "main"; });
     const int numFrames = static_cast<int>(frames.size());
 
     Json entry{{"width", integerAt(frame, "w")},
@@ -101,7 +103,8 @@ Json entryOf(const Json& description) {
                {"spriteType", isPlain ? "main" : "custom"},
                {"layersCount", 1},
                {"layers", Json::array()}};
-    for (const Json& layer : json::list(json::at(meta, "layers"))) entry["layers"].push_back(textAt(layer, "name"));
+    for (const Json& layer : json::list(json::at(meta, "layers")))
+        entry["layers"].push_back(textAt(layer, "name"));
     if (isPlain) return entry;
     entry["animations"] = Json::array();
     for (const Json& tag : tags)
@@ -112,7 +115,8 @@ Json entryOf(const Json& description) {
 void merge(Json& catalogue, const Json& description) {
     Json entry = entryOf(description);
     const std::string key = textAt(json::at(description, "meta"), "image");
-    const auto earlier = std::ranges::find_if(catalogue, [&](const Json& element) { return element.contains(key); });
+    const auto earlier =
+        std::ranges::find_if(catalogue, [&](const Json& element) { return element.contains(key); });
     if (earlier != catalogue.end()) catalogue.erase(earlier);
     catalogue.push_back(Json::object({{key, std::move(entry)}}));
 }
@@ -127,7 +131,8 @@ Json readCatalogue(const fs::path& file) {
 }  // namespace
 
 Report execute(const fs::path& resources) {
-    const fs::path folder = resources / kSpritesFolder / "raw", catalogueFile = resources / kSpriteCataloguePath;
+    const fs::path folder = resources / kSpritesFolder / "raw",
+                   catalogueFile = resources / kSpriteCataloguePath;
     std::set<std::string> names;
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))

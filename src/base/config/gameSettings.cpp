@@ -15,9 +15,10 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMusicFolder = "lib/sounds/soundtrack/", kEffectsFolder = "lib/sounds/effects/";
 
 /// A track's key is its file's name without the extension.
-constexpr std::string_view kMusicFiles[]{
-    "menu.mp3", "noZombies.mp3", "brivido.mp3", "obbiettivo.mp3", "zombies.wav", "chiesa.mp3", "extra.mp3",
-    "lv1.mp3", "lv2.mp3", "lv3.mp3", "lv4.mp3", "lv5.mp3", "lv6.mp3", "lv7.mp3", "xmass.wav"};
+constexpr std::string_view kMusicFiles[]{"menu.mp3",    "noZombies.mp3", "brivido.mp3", "obbiettivo.mp3",
+                                         "zombies.wav", "chiesa.mp3",    "extra.mp3",   "lv1.mp3",
+                                         "lv2.mp3",     "lv3.mp3",       "lv4.mp3",     "lv5.mp3",
+                                         "lv6.mp3",     "lv7.mp3",       "xmass.wav"};
 
 /// The keys that are not named after their file. Keys that share one can sound at the same time.
 constexpr std::pair<std::string_view, std::string_view> kEffectAliases[]{
@@ -32,7 +33,8 @@ constexpr std::pair<std::string_view, std::string_view> kEffectAliases[]{
 
 struct FoundAudioFiles : AudioFiles {
     FoundAudioFiles() {
-        for (const std::string_view file : kMusicFiles) canzoni[fs::path(file).stem()] = concat(kMusicFolder, file);
+        for (const std::string_view file : kMusicFiles)
+            canzoni[fs::path(file).stem()] = concat(kMusicFolder, file);
 
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(files::resourceFolder() / kEffectsFolder, ignored)) {

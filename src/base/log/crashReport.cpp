@@ -17,7 +17,8 @@ struct Crashes {
 /// The folder that the program runs from can name its user, and tells the reader nothing.
 std::string cleanPaths(std::string text) {
     std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
     if (!folder.has_relative_path()) return text;
     return util::replaceAll(std::move(text), folder.string() + '/', "");
 }
@@ -26,7 +27,8 @@ std::string wherePlayerIs() {
     const Progress& progress = gameProgress::progress();
     if (util::state().isOnMenu) return "MENU";
     if (util::state().isEvento) return "EVENTO";
-    if (util::state().isSopravvivenza) return concat("(sopravvivenza) ", progress.sopScn, '/', progress.sopLvl);
+    if (util::state().isSopravvivenza)
+        return concat("(sopravvivenza) ", progress.sopScn, '/', progress.sopLvl);
     return concat(progress.currScn, '/', progress.currLvl);
 }
 

@@ -23,7 +23,8 @@ std::optional<std::string> levelPath(int scn, int lvl) {
     const std::string orderPath = concat(kLevelsFolder, scn, "/_ordine.json");
     const Json order = json::parse(assets().fetch(orderPath).value_or(""));
     if (lvl >= 1 && lvl <= std::ssize(json::list(order)))
-        if (const auto name = json::text(order[lvl - 1])) return concat(kLevelsFolder, scn, '/', *name, ".json");
+        if (const auto name = json::text(order[lvl - 1]))
+            return concat(kLevelsFolder, scn, '/', *name, ".json");
     print(orderPath, " names no level ", lvl, '.');
     return std::nullopt;
 }
@@ -32,12 +33,14 @@ std::optional<std::string> levelPath(int scn, int lvl) {
 
 std::optional<LevelFile> prendiLivello(int scn, int lvl) {
     const auto& substitutes = runState<Substitutes>().levels;
-    if (const auto found = substitutes.find({scn, lvl}); found != substitutes.end() && !util::state().isEvento)
+    if (const auto found = substitutes.find({scn, lvl});
+        found != substitutes.end() && !util::state().isEvento)
         return found->second;
 
     if (const std::optional<std::string> path = levelPath(scn, lvl)) {
         print("livello:\t", *path);
-        if (std::optional<std::string> text = assets().fetch(*path)) return LevelFile{*path, std::move(*text)};
+        if (std::optional<std::string> text = assets().fetch(*path))
+            return LevelFile{*path, std::move(*text)};
     }
     print("LIVELLO NON TROVATO");
     for (int i = 0; i < 3; ++i) print(">>>>>>>>>>>>>>>>>>>>>>");

@@ -41,7 +41,8 @@ std::optional<std::string> loadsave::loadText(std::string_view fileName) {
 void loadsave::setAside(std::string_view fileName) {
     const std::filesystem::path& folder = files::documentsFolder();
     std::string newName = concat(fileName, ".damaged");
-    for (int number = 2; files::exists(folder / newName); ++number) newName = concat(fileName, ".damaged", number);
+    for (int number = 2; files::exists(folder / newName); ++number)
+        newName = concat(fileName, ".damaged", number);
     if (files::rename(folder / fileName, folder / newName))
         print(fileName, " cannot be read, and is kept as ", newName, '.');
     else

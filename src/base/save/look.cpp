@@ -14,16 +14,16 @@ struct Member {
 };
 
 constexpr Member kMembers[]{
-    {"counter", &Look::counter},   {"skin", &Look::skin},
-    {"pelle", &Look::pelle},       {"pelle_c", &Look::pelle_c},
-    {"occhi", &Look::occhi},       {"occhi_c", &Look::occhi_c},
-    {"occhiali", &Look::occhiali}, {"occhiali_c", &Look::occhiali_c},
-    {"trucco", &Look::trucco},     {"trucco_c", &Look::trucco_c},
-    {"capelli", &Look::capelli},   {"capelli_c", &Look::capelli_c},
-    {"barba", &Look::barba},       {"barba_c", &Look::barba_c},
-    {"cappello", &Look::cappello}, {"cappello_c", &Look::cappello_c},
-    {"busto", &Look::busto},       {"busto_c", &Look::busto_c},
-    {"gambe", &Look::gambe},       {"gambe_c", &Look::gambe_c},
+    {"counter", &Look::counter},       {"skin", &Look::skin},
+    {"pelle", &Look::pelle},           {"pelle_c", &Look::pelle_c},
+    {"occhi", &Look::occhi},           {"occhi_c", &Look::occhi_c},
+    {"occhiali", &Look::occhiali},     {"occhiali_c", &Look::occhiali_c},
+    {"trucco", &Look::trucco},         {"trucco_c", &Look::trucco_c},
+    {"capelli", &Look::capelli},       {"capelli_c", &Look::capelli_c},
+    {"barba", &Look::barba},           {"barba_c", &Look::barba_c},
+    {"cappello", &Look::cappello},     {"cappello_c", &Look::cappello_c},
+    {"busto", &Look::busto},           {"busto_c", &Look::busto_c},
+    {"gambe", &Look::gambe},           {"gambe_c", &Look::gambe_c},
     {"lineamenti", &Look::lineamenti},
 };
 

@@ -44,8 +44,8 @@ void considerServerCopy(std::string_view wrapped, bool controllaTs) {
     // Over the defaults a missing counter would pass for 0.
     std::optional<std::int64_t> ts;
     Fields::read(text, [&](Fields& field) { field("ts", ts); });
-    print("################################################### confronto\t", std::boolalpha, controllaTs, '\t',
-          ts ? concat(*ts) : "none", '\t', progress().ts);
+    print("################################################### confronto\t", std::boolalpha, controllaTs,
+          '\t', ts ? concat(*ts) : "none", '\t', progress().ts);
     if (!ts || (controllaTs && *ts <= progress().ts)) return;
     print("sovrascrivo i dati locali");
     progress() = std::move(*copy);

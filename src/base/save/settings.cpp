@@ -90,7 +90,7 @@ void listPlay(Fields& field, Settings& s) {
 
 void listShop(Fields& field, Settings& s) {
     field.sparse("acquistiFatti", s.acquistiFatti);
-    for (int tab = 1; std::optional<OffertaDelGiorno>& offer : s.offertaDelGiorno) {
+    for (int tab = 1; std::optional<OffertaDelGiorno> & offer : s.offertaDelGiorno) {
         const std::string key = concat("offertaDelGiorno", tab++);
         if (field.has(key)) offer.emplace();
         if (!offer) continue;

@@ -56,7 +56,8 @@ WebRequest requestFor(const Call& call) {
 
 void receive(std::string_view api, const WebResponse& response, const Handler& handler) {
     const std::string_view shown = response.status == kHttpNotFound ? "api non trovata" : kHiddenBody;
-    print("risposta arrivata\t", api, '\t', std::boolalpha, response.isError, '\t', response.status, '\t', shown);
+    print("risposta arrivata\t", api, '\t', std::boolalpha, response.isError, '\t', response.status, '\t',
+          shown);
     if (response.isError)
         print("Network error: ", shown, '\t', response.error);
     else
@@ -115,7 +116,8 @@ void login(std::string_view username, std::string_view pass, Reply<AccountAnswer
     send(post("login", credentials(username, pass)), replying(reply, answers::account));
 }
 
-void resetPassEmail(std::string_view username, std::string_view oggetto, const std::vector<std::string>& testo) {
+void resetPassEmail(std::string_view username, std::string_view oggetto,
+                    const std::vector<std::string>& testo) {
     send(post("resetPassEmail", {{"nickname", username}, {"oggetto", oggetto}, {"testo", testo}}));
 }
 
@@ -156,7 +158,8 @@ void postErrorLog(std::string_view log) {
 }
 
 void getStatsScelta(int id_categoria, Hook<void(const std::vector<ChoiceShare>&)> onAnswer) {
-    send(post("getStatsScelte", {{"id_categoria", id_categoria}}), whenAnswered(onAnswer, answers::choiceShares));
+    send(post("getStatsScelte", {{"id_categoria", id_categoria}}),
+         whenAnswered(onAnswer, answers::choiceShares));
 }
 
 void getProsismoEvento(Hook<void(const std::optional<Evento>&)> onAnswer) {

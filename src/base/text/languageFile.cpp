@@ -37,16 +37,18 @@ bool hasStrayBrace(std::string text) {
 bool agree(const Translation& first, const Translation& second) {
     const bool sameCount = first.rows.size() == second.rows.size();
     if (!sameCount)
-        print("mancano righe: ", first.code, ": ", first.rows.size(), ", ", second.code, ": ", second.rows.size());
+        print("mancano righe: ", first.code, ": ", first.rows.size(), ", ", second.code, ": ",
+              second.rows.size());
     for (std::size_t i = 0; i < std::min(first.rows.size(), second.rows.size()); ++i) {
         const Battuta& row = second.rows[i];
         if (row.index != first.rows[i].index) {
-            print("controllo riga per riga fallito. Id non trovato: ", first.rows[i].index, " di ", first.code,
-                  " in ", second.code);
+            print("controllo riga per riga fallito. Id non trovato: ", first.rows[i].index, " di ",
+                  first.code, " in ", second.code);
             return false;
         }
         if (hasStrayBrace(row.text)) {
-            print("problema di parentesi graffe: ", row.index, " in ", second.code, '\n', row.text, '\n', row.text);
+            print("problema di parentesi graffe: ", row.index, " in ", second.code, '\n', row.text, '\n',
+                  row.text);
             return false;
         }
     }
@@ -67,7 +69,8 @@ void writeList(const fs::path& file, const Json& rows) {
 void mergeRow(Json& rows, const Json& source, std::string_view code) {
     const Json& index = json::at(source, "index");
     if (!index.is_number()) throw PackError("a row of the source table has no index");
-    const auto found = std::ranges::find_if(rows, [&](const Json& row) { return json::at(row, "index") == index; });
+    const auto found =
+        std::ranges::find_if(rows, [&](const Json& row) { return json::at(row, "index") == index; });
     Json& row = found == rows.end() ? rows.emplace_back() : *found;
     row["index"] = index;
     row["text"] = textAt(source, code);
@@ -88,7 +91,8 @@ std::optional<std::vector<Battuta>> txtMng::getModule(std::string_view code) {
     std::vector<Battuta> rows;
     for (const Json& row : file)
         if (const auto id = json::integer(json::at(row, "index")))
-            rows.push_back({*id, textAt(row, "talkerId"), textAt(row, "text"), textAt(row, "PP"), textAt(row, "suono")});
+            rows.push_back(
+                {*id, textAt(row, "talkerId"), textAt(row, "text"), textAt(row, "PP"), textAt(row, "suono")});
     return rows;
 }
 
