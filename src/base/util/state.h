@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/runState.h"
 #include "platform/display/emitter.h"
@@ -10,6 +11,8 @@
 #include "platform/system/scenes.h"
 
 namespace mirefall {
+
+inline constexpr std::string_view kLevelScene = "lib.src.gioco", kMenuScene = "lib.src.menu";
 
 /// What shared code asks of the current scene, be it the menu or a level.
 class GameScene : public Scene {
@@ -33,6 +36,9 @@ struct State {
     /// The back key. An overlay saves it on opening, installs its own, and restores it on closing.
     Action backAction;
     Hook<void(const KeyEvent&)> onKeyForCurrentMenu;
+
+    /// The link that the app was last opened with. The menu acts on it and clears it.
+    std::string pendingDeepLink;
 
     // The mode, set before the level scene is entered.
     bool isSopravvivenza = false;

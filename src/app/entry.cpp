@@ -1,0 +1,31 @@
+#include "app/entry.h"
+
+#include "app/mainLoader.h"
+#include "base/base.h"
+#include "base/save/basicSettings.h"
+#include "platform/platform.h"
+
+namespace mirefall {
+
+void app::start(Action firstScene) {
+    gameSettings::init();
+    basicsettings::load();
+    if (util::isAndroid() || basicsettings::settings().notificheOn == 1) device::cancelNotifications();
+    device::setIdleTimer(false);
+
+    screen::onRefreshed().add([firstScene, hasLoaded = false]() mutable {
+        if (!std::exchange(hasLoaded, true)) timers::start(10ms, [firstScene] { mainLoader::load(firstScene); });
+    });
+    device::events().opened.add([](const std::string& url) {
+        if (url.empty()) return;
+        print("Aperto da deeplink");
+        util::state().pendingDeepLink = url;
+    });
+}
+
+std::filesystem::path app::builtResources() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "resources";
+}
+
+}  // namespace mirefall

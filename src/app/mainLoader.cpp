@@ -1,0 +1,119 @@
+#include "app/mainLoader.h"
+
+#include "app/hints.h"
+#include "app/listeners.h"
+#include "app/splash.h"
+#include "base/assets/spriteCreator.h"
+#include "base/base.h"
+#include "base/log/errorHandler.h"
+#include "media/sound/soundMng.h"
+#include "platform/platform.h"
+#include "platform/system/files.h"
+
+namespace mirefall {
+namespace {
+
+struct Loader {
+    Ref<Group> hintGroup;
+};
+
+Ref<Group>& hintGroup() {
+    return runState<Loader>().hintGroup;
+}
+
+void defineScenes() {
+    // TODO: define the level scene (kLevelScene) and the menu scene (kMenuScene) once they exist.
+}
+
+/// In the simulator, what a developer has put into the resource folder by hand is taken in at each start.
+/// The text files need no such step: they are read as they stand.
+void rebuildDerivedFiles() {
+    try {
+        print("loading sprites...");
+        for (const std::string& problem : spriteCreator::execute(files::resourceFolder()).problems)
+            print("WARNING: ", problem);
+        print("loading sprites over.");
+    } catch (const PackError& error) {
+        print("ERROR: ", error.what());
+    }
+}
+
+void setupImg() {
+    if (util::isSimulator()) rebuildDerivedFiles();
+    util::loadBundleReader();
+}
+
+void applyServerSettings(const ServerSettings& switches) {
+    gameProgress::serverSettings() = switches;
+    if (switches.salvaLogs) util::installPrintHook();
+    // TODO: start the ad module here when `adsOn` is on and the platform is not Android.
+    util::state().EVENTI_ON = switches.eventiOn || gameProgress::settings().isTamb;
+}
+
+void prepareSettings() {
+    gameProgress::loadSettings();
+    // Before the progress, whose request for the server's copy needs it.
+    tambAPI::chiave() = gameProgress::settings().chiaveAPI;
+    tambAPI::loadServerSettings(applyServerSettings);
+    gameProgress::loadPersonaggio();
+    gameProgress::load();
+    gameProgress::settings().lang = txtMng::loadLang(gameProgress::settings().lang);
+    hints::show(hintGroup(), hints::chooseNext());
+    gameProgress::saveSettings();
+}
+
+void setupSound() {
+    soundMng::init();
+    soundMng::volumeChanged(gameProgress::settings().volumeEff, soundMng::Volume::volumeEff);
+    soundMng::volumeChanged(gameProgress::settings().volumeMusic, soundMng::Volume::volumeMusic);
+    soundMng::initSoundEffects();
+}
+
+void setupEnvironment() {
+    app::listenForInput();
+    app::listenForSuspension();
+    soundMng::loadAllSoundEffects([] {
+        transition(hintGroup(), {.alpha = 0});
+        splash::animazione();
+    });
+}
+
+struct Stage {
+    Millis at;
+    void (*run)();
+};
+constexpr Stage kStages[] = {{50ms, setupImg}, {100ms, prepareSettings}, {200ms, setupSound}, {500ms, setupEnvironment}};
+
+void goToMenu() {
+    if (gameProgress::settings().tutorial) return scenes::gotoScene(kMenuScene);
+    gameProgress::progress().currScn = 1;
+    gameProgress::progress().currLvl = 0;
+    gameProgress::tmp().tutorialMode = true;
+    scenes::gotoScene(kLevelScene);
+    // TODO: show the tutorial here, on the scene just created.
+}
+
+}  // namespace
+
+void mainLoader::load(Action firstScene) {
+    hintGroup() = newGroup(nullptr);
+    splash::play([enter = firstScene ? firstScene : Action(goToMenu)] {
+        transitions::cancelAll();
+        util::stopAllTimers();
+        discard(hintGroup());
+        enter();
+    });
+    installErrorHandler();
+    setBackgroundColor(kBlack);
+    setMultitouch(true);
+    defineScenes();
+
+    if (util::isSimulator()) {
+        for (const Stage& stage : kStages) stage.run();
+        return;
+    }
+    if (util::isAndroid()) app::watchMemory();
+    for (const Stage& stage : kStages) util::makeTimer(stage.at, stage.run);
+}
+
+}  // namespace mirefall

@@ -1,0 +1,45 @@
+// What the pilot tells about the game: pictures, state and timings.
+#include <nlohmann/json.hpp>
+
+#include "pilot/commands/commands.h"
+#include "pilot/gameState.h"
+#include "pilot/measurement.h"
+#include "platform/core/log.h"
+#include "platform/display/capture.h"
+
+namespace mirefall {
+namespace {
+
+using nlohmann::json;
+
+void report(Pilot& pilot, std::string_view heading, const json& value) {
+    pilot.out() << heading << ' ' << value.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+}
+
+void shot(Pilot&, Arguments& arguments) {
+    const std::filesystem::path file = arguments.rest();
+    if (!readScreen().save(file)) throw PilotFailure(concat(file, " cannot be written"));
+}
+
+void state(Pilot& pilot, Arguments&) {
+    report(pilot, "STATE", gameState());
+}
+
+void measureFrames(Pilot& pilot, Arguments& arguments) {
+    const Measurement cost = measure(pilot, arguments.count());
+    report(pilot, "MEASURE",
+           {{"logicMs", cost.logicMs},
+            {"logicP99Ms", cost.logicP99Ms},
+            {"drawMs", cost.drawMs},
+            {"drawP99Ms", cost.drawP99Ms},
+            {"drawCalls", cost.drawCalls},
+            {"rssMb", cost.rssMb}});
+}
+
+}  // namespace
+
+CommandTable reportCommands() {
+    return {{"shot", shot}, {"state", state}, {"measure", measureFrames}};
+}
+
+}  // namespace mirefall
