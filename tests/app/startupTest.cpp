@@ -1,0 +1,135 @@
+#include "app/entry.h"
+#include "app/hints.h"
+#include "app/splash.h"
+#include "base/base.h"
+#include "media/sound/soundMng.h"
+#include "platform/system/files.h"
+#include "support/runFixture.h"
+#include "ui/popups/loading.h"
+
+namespace mirefall {
+namespace {
+
+/// Stands in for both of the game's scenes.
+struct Probe : GameScene {
+    void create(Group*) override { util::state().aScene = this; }
+    void destroy() override { util::state().aScene = nullptr; }
+    void onSuspend() override { calls += "suspend "; }
+    void pauseNow() override { calls += "pause "; }
+    void onResume() override { calls += "resume "; }
+    std::string calls;
+};
+
+struct Startup : RunFixture {
+    void startGame() {
+        app::start();
+        step(2);
+        for (const auto name : {kLevelScene, kMenuScene})
+            scenes::define(std::string(name), [] { return std::make_unique<Probe>(); });
+        run().refreshScreen();
+        ASSERT_TRUE(stepUntil([] { return scenes::current() != nullptr; }));
+    }
+};
+
+TEST_F(Startup, AFirstRunEntersTheTutorialAndALaterOneTheMenu) {
+    startGame();
+    EXPECT_EQ(scenes::currentName(), kLevelScene);
+    EXPECT_EQ(gameProgress::progress().currLvl, 0);
+    EXPECT_TRUE(gameProgress::tmp().tutorialMode);
+    EXPECT_EQ(gameProgress::settings().currHint, 1) << "the second refresh must not load again";
+    EXPECT_EQ(stage()->numChildren(), 1) << "the intro leaves nothing behind";
+    EXPECT_EQ(missing, std::vector<std::string>{});
+
+    gameProgress::settings().tutorial = true;
+    gameProgress::saveSettings();
+    options.deepLink = "mirefall://events";
+    restart();
+    startGame();
+    EXPECT_EQ(scenes::currentName(), kMenuScene);
+    EXPECT_EQ(gameProgress::settings().currHint, 4);
+    EXPECT_EQ(util::state().pendingDeepLink, "mirefall://events");
+}
+
+TEST_F(Startup, HintsSkipWhatThePlayerHasNotMetAndWrap) {
+    gameProgress::settings().colossi = true;
+    const std::pair<int, int> cases[] = {{0, 92}, {1, 115}, {6, 117005}, {16, 117016}, {18, 92}, {99, 92}, {-4, 92}};
+    for (const auto& [last, text] : cases) {
+        gameProgress::settings().currHint = last;
+        EXPECT_EQ(hints::chooseNext(), text) << last;
+    }
+}
+
+TEST_F(Startup, KeysAndSystemEventsReachTheGame) {
+    startGame();
+    int backs = 0;
+    util::state().backAction = [&] { ++backs; };
+    showLoading();
+    pressKey("back");
+    hideLoading();
+    pressKey("deleteBack");
+    EXPECT_EQ(backs, 0);
+    pressKey("back");
+    EXPECT_EQ(backs, 1);
+
+    auto& scene = dynamic_cast<Probe&>(*scenes::current());
+    pressKey("k");
+    EXPECT_FALSE(files::exists(documents.path() / "tmp1.png"));
+    scene.realMainFrame = newGroup(nullptr);
+    newRect(scene.realMainFrame, 50, 50, 20, 20);
+    pressKey("k");
+    EXPECT_TRUE(files::exists(documents.path() / "tmp1.png"));
+
+    run().suspend();
+    run().resume();
+    EXPECT_EQ(scene.calls, "suspend pause resume ");
+}
+
+TEST_F(Startup, ThreeMemoryWarningsCloseTogetherEndTheApp) {
+    app::start();
+    for (const Millis gap : {1s, 6s, 2s}) {
+        wait(gap);
+        device::events().memoryWarning();
+    }
+    EXPECT_FALSE(run().isExitRequested());
+    device::events().memoryWarning();
+    EXPECT_TRUE(run().isExitRequested());
+}
+
+struct Intro : RunFixture {
+    Intro() {
+        soundMng::initSoundEffects();
+        logo = splash::play([this] { ++calls; });
+        for (Node* child : logo->children())
+            if (child->width() == 5) squares.push_back(child);
+        wait(1s);
+        splash::animazione();
+    }
+    Ref<Group> logo;
+    std::vector<Ref<Node>> squares;
+    int calls = 0;
+};
+
+TEST_F(Intro, TheBlastThrowsEveryThirdSquareAndTheCallbackComesOnceThreeSecondsLater) {
+    ASSERT_TRUE(stepUntil([&] { return !squares[0]->isVisible; }));
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const bool isThrown = i % 3 == 2;
+        ASSERT_EQ(squares[i]->isVisible, isThrown) << i;
+        ASSERT_EQ(squares[i]->body().exists() && squares[i]->body().type() == BodyType::dynamic, isThrown) << i;
+    }
+    wait(2950ms);
+    EXPECT_EQ(calls, 0);
+    wait(100ms);
+    EXPECT_EQ(calls, 1);
+    wait(10s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(logo->isRemoved());
+}
+
+TEST_F(Intro, GoesNoFurtherWhenTheAppIsTooOld) {
+    util::state().abort = true;
+    wait(10s);
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace mirefall

@@ -1,0 +1,73 @@
+#include "pilot/pilot.h"
+
+#include <gmock/gmock.h>
+
+#include "base/base.h"
+#include "platform/platform.h"
+
+namespace mirefall {
+namespace {
+
+using testing::HasSubstr;
+
+struct Piloting : testing::Test {
+    /// Why the script failed; empty when it ran to its end.
+    std::string play(const std::string& script) {
+        std::istringstream lines(script);
+        try {
+            pilot.play(lines);
+        } catch (const PilotFailure& failure) {
+            return failure.what();
+        }
+        return {};
+    }
+
+    std::ostringstream out;
+    Pilot pilot{{.quiet = true}, out};
+};
+
+TEST_F(Piloting, ABadLineFailsWithItsNumberAndTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"# a comment\n\nwait 1 # another\nfly", "line 4 (fly): there is no command"},
+        {"wait", "missing"},
+        {"wait -1", "whole number"},
+        {"tap 1 x", "not a number"},
+        {"wait 1 2", "too many"},
+        {"press 18", "no visible label"},
+        {"type hello", "no text field"},
+        {"expect progress.money > 100", "progress.money is 100"},
+        {"expect progress.nothing < 1", "is null"},
+        {"until scene nowhere", "after 3600 frames"},
+    };
+    for (const auto& [script, reason] : cases) EXPECT_THAT(play(script), HasSubstr(reason));
+}
+
+TEST_F(Piloting, FailsOnAMissingResource) {
+    timers::start(1ms, [] { assets().texture("lib/img/nothing.png"); });
+    EXPECT_THAT(play("wait 5"), HasSubstr("nothing.png"));
+}
+
+TEST_F(Piloting, FailsOnAnErrorEvenWhenTheGameSwallowsIt) {
+    logEvents().unhandledError.add([](std::string_view, std::string_view) { return true; });
+    timers::start(1ms, [] { throw std::runtime_error("boom"); });
+    EXPECT_THAT(play("wait 5"), HasSubstr("boom"));
+}
+
+TEST_F(Piloting, SeesAndPressesOnlyVisibleLabels) {
+    ASSERT_EQ(play("until text 92"), "");
+    const auto label = newText(nullptr, {.text = txtMng::getStory(101), .x = 120, .y = 60});
+    const auto hidden = newGroup(nullptr);
+    hidden->alpha = 0;
+    newText(hidden, {.text = txtMng::getStory(101), .x = 600, .y = 60});
+    int taps = 0;
+    label->onTap.add([&](const TapEvent&) { return ++taps > 0; });
+
+    EXPECT_EQ(play("press 101\nstate\nexpect progress.money >= 100"), "");
+    EXPECT_EQ(taps, 1);
+    EXPECT_THAT(out.str(), testing::StartsWith("STATE {"));
+    EXPECT_THAT(out.str(), HasSubstr(R"("x":120.0,"y":60.0)"));
+    EXPECT_THAT(out.str(), testing::Not(HasSubstr(R"("x":600.0)")));
+}
+
+}  // namespace
+}  // namespace mirefall
