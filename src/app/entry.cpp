@@ -2,7 +2,7 @@
 
 #include "app/mainLoader.h"
 #include "base/base.h"
-#include "base/save/basicSettings.h"
+#include "base/save/basicsettings.h"
 #include "platform/platform.h"
 
 namespace mirefall {

@@ -5,7 +5,8 @@
 #include "app/splash.h"
 #include "base/assets/spriteCreator.h"
 #include "base/base.h"
-#include "base/log/errorHandler.h"
+#include "base/log/crashReport.h"
+#include "media/filters/filters.h"
 #include "media/sound/soundMng.h"
 #include "platform/platform.h"
 #include "platform/system/files.h"
@@ -96,6 +97,7 @@ void goToMenu() {
 }  // namespace
 
 void mainLoader::load(Action firstScene) {
+    filters::define();
     hintGroup() = newGroup(nullptr);
     splash::play([enter = firstScene ? firstScene : Action(goToMenu)] {
         transitions::cancelAll();
