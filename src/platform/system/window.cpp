@@ -49,6 +49,7 @@ std::string keyName(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return "enter";
         case SDLK_TAB: return "tab";
+        case SDLK_LSHIFT: return "leftShift";
         case SDLK_UP: return "up";
         case SDLK_DOWN: return "down";
         case SDLK_LEFT: return "left";
