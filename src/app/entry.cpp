@@ -9,12 +9,12 @@ namespace mirefall {
 
 void app::start(Action firstScene) {
     gameSettings::init();
-    basicsettings::load();
-    if (util::isAndroid() || basicsettings::settings().notificheOn == 1) device::cancelNotifications();
+    if (basicsettings::settings().notificheOn == 1 || util::isAndroid()) device::cancelNotifications();
     device::setIdleTimer(false);
 
     screen::onRefreshed().add([firstScene, hasLoaded = false]() mutable {
-        if (!std::exchange(hasLoaded, true)) timers::start(10ms, [firstScene] { mainLoader::load(firstScene); });
+        if (!std::exchange(hasLoaded, true))
+            timers::start(10ms, [firstScene] { mainLoader::load(firstScene); });
     });
     device::events().opened.add([](const std::string& url) {
         if (url.empty()) return;

@@ -72,8 +72,8 @@ int hints::chooseNext() {
 
 void hints::show(Group* group, int textId) {
     const std::string text = txtMng::getStory(kHeadingText) + ":\n" + txtMng::getStory(textId);
-    const auto label =
-        createResizedLabel(group, text, screen::centerX, kTopUnits, Align::center, kFontSize, {}, kWidthUnits);
+    const auto label = createResizedLabel(group, text, screen::centerX, kTopUnits, Align::center, kFontSize,
+                                          {}, kWidthUnits);
     label->setFillColor(kPaleGreen);
     label->alpha = 0;
     transition(label, {.alpha = 0.6, .delay = 500ms});

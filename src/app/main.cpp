@@ -30,7 +30,9 @@ void declareOptions(CLI::App& command, RunOptions& options) {
     command.add_option("link", options.deepLink, "A link to open the game with, such as mirefall://events");
     command.add_option("--documents", options.documents, "Where saves go (default: $XDG_DATA_HOME/mirefall)")
         ->type_name("DIR");
-    command.add_option("--resources", options.resources, "The resource folder (default: the one beside the program)")
+    command
+        .add_option("--resources", options.resources,
+                    "The resource folder (default: the one beside the program)")
         ->type_name("DIR");
     command.add_flag("--simulator", options.device.isSimulator,
                      "For developers: plain saves, loose resource files and no loading stages");
@@ -52,7 +54,8 @@ void declareOptions(CLI::App& command, RunOptions& options) {
 int play(RunOptions options) {
     if (std::error_code ignored; !std::filesystem::is_directory(options.resources, ignored))
         throw StartupError("The resource folder \"" + options.resources.string() + "\" does not exist.");
-    if (options.documents.empty()) throw StartupError("There is no home folder for saves; give one with --documents.");
+    if (options.documents.empty())
+        throw StartupError("There is no home folder for saves; give one with --documents.");
     Run run(std::move(options));
     app::start();
     return run.play();

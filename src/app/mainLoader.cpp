@@ -27,13 +27,22 @@ void defineScenes() {
 }
 
 /// In the simulator, what a developer has put into the resource folder by hand is taken in at each start.
-/// The text files need no such step: they are read as they stand.
+/// It reads loose files unless its build settings ask for the archive.
 void rebuildDerivedFiles() {
+    const std::string settings = files::read(files::resourceFolder() / "build.settings").value_or("");
+    const auto isOn = [&](std::string_view name) {
+        return settings.find(concat("local ", name, "=true")) != settings.npos;
+    };
+    util::state().ignoresArchive = !isOn("ZUK_MODE");
     try {
         print("loading sprites...");
         for (const std::string& problem : spriteCreator::execute(files::resourceFolder()).problems)
             print("WARNING: ", problem);
         print("loading sprites over.");
+        if (util::state().ignoresArchive) return;
+        buildAssetArchive(
+            files::resourceFolder(),
+            {.packAudio = isOn("EMBED_AUDIO"), .key = assetArchiveKey(util::state().isEnabledSSLForBundle)});
     } catch (const PackError& error) {
         print("ERROR: ", error.what());
     }
@@ -83,7 +92,8 @@ struct Stage {
     Millis at;
     void (*run)();
 };
-constexpr Stage kStages[] = {{50ms, setupImg}, {100ms, prepareSettings}, {200ms, setupSound}, {500ms, setupEnvironment}};
+constexpr Stage kStages[] = {
+    {50ms, setupImg}, {100ms, prepareSettings}, {200ms, setupSound}, {500ms, setupEnvironment}};
 
 void goToMenu() {
     if (gameProgress::settings().tutorial) return scenes::gotoScene(kMenuScene);

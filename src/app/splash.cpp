@@ -77,7 +77,8 @@ public:
         soundMng::effetto("scarica2").play(0.5);
         for (const Square& square : squares_) {
             if (!square.isBreakable) continue;
-            transition(square.shape, {.alpha = 1, .time = 200ms, .easing = Easing::continuousLoop, .iterations = 10},
+            transition(square.shape,
+                       {.alpha = 1, .time = 200ms, .easing = Easing::continuousLoop, .iterations = 10},
                        [shape = square.shape] { shape->isVisible = false; });
         }
         dropTelevision();
@@ -100,7 +101,8 @@ private:
                 squares_.push_back({shape, column + 1, cell == kBreakableCell});
                 if (cell == kBreakableCell) shape->alpha = 0;
                 if (squares_.size() % kSquaresPerBody == 0)
-                    shape->body().create({.type = BodyType::staticBody, .density = 1, .friction = 0.5, .bounce = 0.5});
+                    shape->body().create(
+                        {.type = BodyType::staticBody, .density = 1, .friction = 0.5, .bounce = 0.5});
             }
         }
     }

@@ -52,7 +52,8 @@ TEST_F(Startup, AFirstRunEntersTheTutorialAndALaterOneTheMenu) {
 
 TEST_F(Startup, HintsSkipWhatThePlayerHasNotMetAndWrap) {
     gameProgress::settings().colossi = true;
-    const std::pair<int, int> cases[] = {{0, 92}, {1, 115}, {6, 117005}, {16, 117016}, {18, 92}, {99, 92}, {-4, 92}};
+    const std::pair<int, int> cases[] = {{0, 92},  {1, 115}, {6, 117005}, {16, 117016},
+                                         {18, 92}, {99, 92}, {-4, 92}};
     for (const auto& [last, text] : cases) {
         gameProgress::settings().currHint = last;
         EXPECT_EQ(hints::chooseNext(), text) << last;
@@ -114,7 +115,8 @@ TEST_F(Intro, TheBlastThrowsEveryThirdSquareAndTheCallbackComesOnceThreeSecondsL
     for (std::size_t i = 0; i < squares.size(); ++i) {
         const bool isThrown = i % 3 == 2;
         ASSERT_EQ(squares[i]->isVisible, isThrown) << i;
-        ASSERT_EQ(squares[i]->body().exists() && squares[i]->body().type() == BodyType::dynamic, isThrown) << i;
+        ASSERT_EQ(squares[i]->body().exists() && squares[i]->body().type() == BodyType::dynamic, isThrown)
+            << i;
     }
     wait(2950ms);
     EXPECT_EQ(calls, 0);

@@ -1,8 +1,7 @@
-#include "pilot/pilot.h"
-
 #include <gmock/gmock.h>
 
 #include "base/base.h"
+#include "pilot/pilot.h"
 #include "platform/platform.h"
 
 namespace mirefall {

@@ -13,7 +13,8 @@ using nlohmann::json;
 
 json gameState() {
     json texts = json::array();
-    for (const auto& [text, centre] : visibleTexts()) texts.push_back({{"text", text}, {"x", centre.x}, {"y", centre.y}});
+    for (const auto& [text, centre] : visibleTexts())
+        texts.push_back({{"text", text}, {"x", centre.x}, {"y", centre.y}});
     return {
         {"scene", scenes::currentName()},
         {"frame", frameCount()},

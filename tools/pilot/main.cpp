@@ -11,7 +11,8 @@ void setSize(PilotOptions& options, const std::string& size) {
     constexpr int kLargestPixels = 8192;
     char extra = 0;
     if (std::sscanf(size.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) != 2 ||
-        std::min(options.width, options.height) < 2 || std::max(options.width, options.height) > kLargestPixels)
+        std::min(options.width, options.height) < 2 ||
+        std::max(options.width, options.height) > kLargestPixels)
         throw CLI::ValidationError("--size takes WIDTHxHEIGHT, such as 800x400");
 }
 
@@ -19,7 +20,8 @@ void declareOptions(CLI::App& command, PilotOptions& options, std::string& scrip
     command.add_option("script", script, "A file of commands, or - for standard input")->required();
     command.add_option("--seed", options.seed, "Of the random generator (default: 1)");
     command.add_option("--date", options.date, "Seconds since 1970 at the start (default: 15 June 2024)");
-    command.add_option("--documents", options.documents, "The folder of the saves (default: a new empty one)");
+    command.add_option("--documents", options.documents,
+                       "The folder of the saves (default: a new empty one)");
     command.add_option("--resources", options.resources, "The resource folder (default: the built one)");
     command.add_option("--server", options.server, "The game server's address (default: none)");
     command.add_option("--link", options.link, "A link to open the game with");
@@ -34,7 +36,8 @@ void declareOptions(CLI::App& command, PilotOptions& options, std::string& scrip
 void play(const PilotOptions& options, const std::string& script) {
     if (script == "-") return Pilot(options).play(std::cin);
     std::ifstream file(script);
-    if (!file || std::filesystem::is_directory(script)) throw PilotFailure("the script \"" + script + "\" cannot be read");
+    if (!file || std::filesystem::is_directory(script))
+        throw PilotFailure("the script \"" + script + "\" cannot be read");
     Pilot(options).play(file);
 }
 
@@ -44,7 +47,8 @@ void play(const PilotOptions& options, const std::string& script) {
 int main(int argc, char** argv) {
     mirefall::PilotOptions options;
     std::string script;
-    CLI::App command("Plays Mirefall with no window, from a script. docs/pilot.md lists the commands.", "pilot");
+    CLI::App command("Plays Mirefall with no window, from a script. docs/pilot.md lists the commands.",
+                     "pilot");
     mirefall::declareOptions(command, options, script);
     try {
         command.parse(argc, argv);

@@ -42,7 +42,8 @@ Measurement measure(Pilot& pilot, int frames) {
         logic.push_back(millisecondsOf([&] { pilot.step(); }));
         draw.push_back(millisecondsOf([&] { calls.push_back(pilot.run().draw()); }));
     }
-    return {mean(logic), percentile99(logic), mean(draw), percentile99(draw), mean(calls), residentMegabytes()};
+    return {mean(logic),        percentile99(logic), mean(draw),
+            percentile99(draw), mean(calls),         residentMegabytes()};
 }
 
 }  // namespace mirefall

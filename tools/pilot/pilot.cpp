@@ -41,7 +41,10 @@ Pilot::Pilot(const PilotOptions& options, std::ostream& out) : out_(out) {
         .height = options.height,
         .seed = options.seed,
         .date = options.date,
-        .device = {.isSimulator = options.simulator, .uiLanguage = "en-GB", .localeLanguage = "en", .country = "GB"},
+        .device = {.isSimulator = options.simulator,
+                   .uiLanguage = "en-GB",
+                   .localeLanguage = "en",
+                   .country = "GB"},
         .deepLink = options.link,
         .settings = {{"server", options.server}},
     });
@@ -87,7 +90,8 @@ void Pilot::step(int frames) {
 
 void Pilot::until(std::string_view what, const Hook<bool()>& condition, int limit) {
     for (int frames = 0; !condition(); ++frames) {
-        if (frames == limit) throw PilotFailure(concat("gave up waiting for ", what, " after ", limit, " frames"));
+        if (frames == limit)
+            throw PilotFailure(concat("gave up waiting for ", what, " after ", limit, " frames"));
         step();
     }
 }

@@ -25,7 +25,7 @@ std::optional<fs::path> plainFile(std::string_view path) {
 
 BundleReader::BundleReader() {
     const fs::path file = files::resourceFolder() / kAssetArchiveName;
-    if (files::exists(file)) {
+    if (!util::state().ignoresArchive && files::exists(file)) {
         archive_ = Archive::open(file, assetArchiveKey(util::state().isEnabledSSLForBundle));
         if (!archive_) print(kAssetArchiveName, " is not an asset archive: reading plain files instead.");
         if (archive_ && !archive_->isWhole())

@@ -58,6 +58,7 @@ struct State {
 
     bool criptaSalvataggi = !device::info().isSimulator;  ///< Save files are wrapped.
     bool isEnabledSSLForBundle = false;                   ///< The asset archive is enciphered.
+    bool ignoresArchive = false;                          ///< Assets are read from loose files.
     bool LUCI_OFF = false;                                ///< No darkness in the next levels.
     bool LUCI_CON_ZINDEX = true;                          ///< Lights are ordered by depth.
 

@@ -69,7 +69,8 @@ TEST_F(Runs, EndingFreesEverythingAndLeavesHandlesHarmless) {
     const auto node = runState<Grudge>().node = newGroup(nullptr);
     node->onTouch.add([node, token](const TouchEvent&) { return true; });
     const auto timer = std::make_shared<Timer>();
-    *timer = timers::start(1s, [timer, token] {}, kForever);
+    *timer = timers::start(
+        1s, [timer, token] {}, kForever);
     Transition move = transition(node, {.x = 1}, [node, token] {});
     frameEvents().enterFrame.add([token] {});
     define("a", [token] {});

@@ -100,7 +100,7 @@ TEST_F(Tasks, ARoutineYieldsThroughTheOneThatWaitsOnIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"ab", "(a|b|~)|"},
         {"", "(~)|"},
-        {"a!b", "(a|~|"},  // An exception finishes both.
+        {"a!b", "(a|~|"},   // An exception finishes both.
         {"a-b", "(a|-~|"},  // Destroyed from inside.
     };
     for (const auto& [text, expected] : cases) {

@@ -8,8 +8,10 @@ using Timers = RunFixture;
 TEST_F(Timers, RunOnTheirFrameAtMostOnceAndCountFromOne) {
     std::vector<std::int64_t> frames;
     std::vector<int> counts;
-    timers::start(100ms, [&] { frames.push_back(frameCount()); }, 3);
-    const Timer fast = timers::start(1ms, [&](TimerEvent event) { counts.push_back(event.count); }, 3);
+    timers::start(
+        100ms, [&] { frames.push_back(frameCount()); }, 3);
+    const Timer fast = timers::start(
+        1ms, [&](TimerEvent event) { counts.push_back(event.count); }, 3);
     step(2);
     EXPECT_EQ(counts, (std::vector{1, 2}));
     step(60);
@@ -56,7 +58,8 @@ TEST_F(Timers, PausingKeepsTheRemainderAndSparesLaterOnes) {
 TEST_F(Timers, AnExceptionIsReportedAndEndsTheRunUnlessSwallowed) {
     bool swallow = true, nextRan = false;
     logEvents().unhandledError.add([&](std::string_view, std::string_view) { return swallow; });
-    timers::start(1ms, [] { throw std::runtime_error("boom"); }, 2);
+    timers::start(
+        1ms, [] { throw std::runtime_error("boom"); }, 2);
     timers::start(2ms, [&] { nextRan = true; });
     step();
     EXPECT_TRUE(nextRan);

@@ -70,7 +70,8 @@ TEST_F(Transitions, CallbacksMayCancelEverythingOrRemoveTheirNode) {
     EXPECT_EQ(completions, 1);
 
     Node* doomed = newGroup(nullptr);
-    transitionValue(doomed, 0, 1, {.time = 0ms}, [doomed](double) { doomed->remove(); }, count);
+    transitionValue(
+        doomed, 0, 1, {.time = 0ms}, [doomed](double) { doomed->remove(); }, count);
     transition(doomed, {.x = 1, .time = 0ms}, count);
     box->remove();
     EXPECT_FALSE(transition(box, {.x = 5}, count).isActive());
@@ -82,7 +83,8 @@ TEST(Easing, EveryCurveIsContinuousUpToItsEnds) {
     for (int curve = 0; curve <= static_cast<int>(Easing::outBounce); ++curve) {
         const auto easing = static_cast<Easing>(curve);
         for (int i = 0; i < 1000; ++i)
-            ASSERT_NEAR(ease(easing, i / 1000.0), ease(easing, (i + 1) / 1000.0), 0.02) << curve << " at " << i;
+            ASSERT_NEAR(ease(easing, i / 1000.0), ease(easing, (i + 1) / 1000.0), 0.02)
+                << curve << " at " << i;
     }
 }
 

@@ -44,7 +44,9 @@ Condition readCondition(Arguments& arguments) {
     if (subject == "ready") return {[] { return util::state().aScene && util::state().aScene->isReady; }};
     if (subject == "text") return {[id = arguments.count()] { return findLabel(id).has_value(); }};
     if (subject != "scene") return comparison(subject, arguments);
-    return {[name = arguments.word()] { return scenes::currentName() == name || scenes::currentName().ends_with("." + name); },
+    return {[name = arguments.word()] {
+                return scenes::currentName() == name || scenes::currentName().ends_with("." + name);
+            },
             [] { return concat("the scene is \"", scenes::currentName(), "\""); }};
 }
 
@@ -59,7 +61,8 @@ void until(Pilot& pilot, Arguments& arguments) {
 
 void expect(Pilot&, Arguments& arguments) {
     const Condition condition = readCondition(arguments);
-    if (!condition.holds()) throw PilotFailure(condition.describeActual ? condition.describeActual() : "it is not so");
+    if (!condition.holds())
+        throw PilotFailure(condition.describeActual ? condition.describeActual() : "it is not so");
 }
 
 }  // namespace
