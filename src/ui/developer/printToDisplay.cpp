@@ -26,7 +26,6 @@ protected:
 private:
     void addLine(std::string_view line);
 
-    Ref<TapBlocker> blocker_;
     Ref<ScrollView> list_;
     KeyClaim keys_;
     ListenerId listener_ = 0;
@@ -37,7 +36,8 @@ struct State {
     Ref<LogViewer> viewer;
 };
 
-LogViewer::LogViewer() : blocker_(disableTapping(this)) {
+LogViewer::LogViewer() {
+    disableTapping(this);
     list_ = newScrollView(this, {.x = screen::centerX,
                                  .y = kListTop + kListHeight / 2,
                                  .width = kListWidth,
@@ -56,7 +56,7 @@ LogViewer::LogViewer() : blocker_(disableTapping(this)) {
 }
 
 void LogViewer::setShown(bool isShown) {
-    isVisible = blocker_->isHitTestable = isShown;
+    isVisible = isShown;
     if (!isShown) return keys_.release();
     toFront();
     keys_.take(hide);

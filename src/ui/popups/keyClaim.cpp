@@ -45,7 +45,9 @@ void KeyClaim::release() {
     const auto keys = std::exchange(savedKeys_, nullptr);
     const bool hadKeys = std::exchange(hasKeys_, false);
 
-    std::vector<KeyClaim*>& held = runState<Claims>().held;
+    Claims* claims = existingRunState<Claims>();
+    if (!claims) return;
+    std::vector<KeyClaim*>& held = claims->held;
     const auto later = held.erase(std::ranges::find(held, this));
     util::State& state = util::state();
     if (scene_ != state.aScene) return;

@@ -75,7 +75,8 @@ OutlinedText::OutlinedText(const Wording& txt, double x, double y, double size, 
 }
 
 OutlinedText::~OutlinedText() {
-    if (!isRemoved()) util::removeFromTable(runState<Registry>().labels, this);
+    Registry* registry = existingRunState<Registry>();
+    if (registry && !isRemoved()) util::removeFromTable(registry->labels, this);
 }
 
 void OutlinedText::setText(const Wording& txt) {
