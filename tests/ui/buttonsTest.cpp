@@ -40,7 +40,8 @@ TEST_F(Buttons, AFingerMayStrayTwentyUnits) {
 
 TEST_F(Buttons, DisabledOnesOnlyComplain) {
     soundMng::effetto("bottoneDisabilitato").loadSoundEffect();
-    const auto button = createCoolButtonMenu(16, [this] { ++clicks; }, 400, 200, nullptr);
+    const auto button = createCoolButtonMenu(
+        16, [this] { ++clicks; }, 400, 200, nullptr);
     disabilitaBottone(button);
     press(16);
     EXPECT_EQ(clicks, 0);

@@ -49,7 +49,8 @@ TEST_F(Texts, AnEmailFieldChecksEveryInput) {
     EXPECT_FALSE(field->isError);
 
     EXPECT_TRUE(isEmailAddress("a@@b.cd"));
-    for (const char* text : {"", "@b.cd", "a@bcd", "a@b@c.de", "a@.cd"}) EXPECT_FALSE(isEmailAddress(text)) << text;
+    for (const char* text : {"", "@b.cd", "a@bcd", "a@b@c.de", "a@.cd"})
+        EXPECT_FALSE(isEmailAddress(text)) << text;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ MenuButton::MenuButton(const Wording& txt, TouchAction azione, double width)
     bg->setStroke(defCol, theme::kOutlineWidth);
 
     sangue = createNewImage(concat("lib/img/oggetti/sangueBottone", randomInt(3), ".png"), 0, 0, this);
-    sangue->setSize(width, kHeight);
+    sangue->setSize(width - theme::kOutlineWidth, kHeight - theme::kOutlineWidth);
     sangue->xScale = randomSign();
     sangue->yScale = randomSign();
 
@@ -60,6 +60,7 @@ Ref<MenuButton> createCoolButtonMenu(const Wording& txt, TouchAction azione, dou
 void disabilitaBottone(MenuButton* b) {
     if (b->disabled()) return;
     b->button->disabled = true;
+    b->sangue->alpha = 0.4;
     b->bg->fill.clearEffect();
     b->bg->setGradient(kGreyFill);
     b->bg->strokeColor = Color::grey(0.22);
@@ -70,6 +71,7 @@ void disabilitaBottone(MenuButton* b) {
 void abilitaBottone(MenuButton* b, bool defStyle) {
     if (!b->disabled()) return;
     b->button->disabled = false;
+    b->sangue->alpha = 1;
     b->bg->strokeColor = b->defCol;
     b->bg->setGradient(defStyle ? b->defFill : kRedFill);
     if (!defStyle) animations::glint(b->testo->testo);

@@ -50,7 +50,7 @@ private:
     }
 
     void askForSuggestion() {
-        replaceQuestion(kSuggestText, -92, 70);
+        replaceQuestion(kSuggestText, -72, 54);
         exitBtn->isVisible = true;
         const Ref<TextField> field = creaTextField(this, 0, 20, 200, 64);
         field->setLimit(kSuggestionLimit);

@@ -20,24 +20,24 @@ struct Hand {
     double sunk;  ///< How far its foot is below the screen.
 };
 // The far ones first. They are tallest at the sides, to leave the middle to the popup.
-constexpr std::array<Hand, 11> kHands{{{-150, 1, 50},
-                                       {135, 1, 56},
-                                       {-215, 1.25, 44},
-                                       {205, 1.25, 40},
-                                       {-335, 1.5, 14},
-                                       {320, 1.5, 12},
-                                       {-270, 1.5, 56},
-                                       {262, 1.5, 62},
-                                       {392, 1.75, 20},
-                                       {-382, 2, 66},
-                                       {350, 2, 104}}};
+constexpr std::array<Hand, 11> kHands{{{-105, 1, 50},
+                                       {80, 1, 56},
+                                       {-178, 1.25, 44},
+                                       {150, 1.25, 40},
+                                       {-320, 1.5, 10},
+                                       {295, 1.5, 10},
+                                       {-252, 1.5, 56},
+                                       {222, 1.5, 62},
+                                       {405, 1.75, 12},
+                                       {-392, 2, 66},
+                                       {345, 2, 124}}};
 
 struct Horde {
     Timer stopping;
 };
 
 void addHand(Group* group, const Hand& place, int index) {
-    const auto hand = createNewImage(concat("lib/img/scenes/menu/manoZ", 1 + (index + index / 2) % 2, ".png"),
+    const auto hand = createNewImage(concat("lib/img/scenes/menu/manoZ", 1 + (index + index / 4) % 2, ".png"),
                                      place.x, screen::height / 2 + place.sunk, group);
     hand->anchorY = 1;
     hand->setScale(place.x < 0 ? -place.scale : place.scale, place.scale);
