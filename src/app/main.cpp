@@ -21,7 +21,7 @@ std::filesystem::path usualDocuments() {
 
 void addSetting(RunOptions& options, const std::string& setting) {
     const auto equals = setting.find('=');
-    if (equals == std::string::npos) throw CLI::ValidationError("--set takes NAME=VALUE");
+    if (equals == std::string::npos) throw CLI::ValidationError("takes NAME=VALUE");
     options.settings[setting.substr(0, equals)] = setting.substr(equals + 1);
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 constexpr char kEmptyCell = ' ', kBreakableCell = '+';
 constexpr std::string_view kName[] = {
-    "####  ##  #  #  ++++ ###  #     ##  ### ",
+    "####  ##  ####  ++++ ###  #     ##  ### ",
     " ##  #  # ####    +  ###  #    #  # #  #",
-    " ##  #### ####   +   #  # #    #  # ### ",
+    " ##  #### #  #   +   #  # #    #  # ### ",
     " ##  #  # #  #  ++++ ###  ####  ##  #  #",
 };
 constexpr int kSquaresPerCell = 2;
@@ -157,7 +157,11 @@ private:
         for (int i = 0; i < kSplinters; ++i) throwSplinter(group_, television_->position());
         soundMng::effetto("oggettoPesanteCade").play(0.25);
         transition(television_, {.alpha = 0, .time = 5s});
-        for (const char* name : {"fumo", "esplosione"}) createEffect(television_, name)->setPosition(0, 20);
+        for (const char* name : {"fumo", "esplosione"}) {
+            const auto effect = createEffect(television_, name);
+            effect->setPosition(0, 20);
+            effect->setAbsolutePosition(group_);  // The smoke trails behind as the television tumbles.
+        }
     }
 
     Task blowApart() {
