@@ -8,7 +8,7 @@
 namespace content {
 
 struct Made {
-    uint64_t stamp = 0;  // hash of the maker's code and of every input
+    uint64_t stamp = 0;  // hash of the maker's code and of every input; 0 after a fault
     std::vector<std::string> inputs;
     std::vector<std::string> outputs;
 };
