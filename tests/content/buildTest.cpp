@@ -66,8 +66,9 @@ TEST_F(ContentBuild, FaultsAreReportedUntilMendedAndStopNothingElse) {
     put("lib/broken.pic", "nonsense");
     put("lib/odd.xyz", "");
     for (int run = 0; run < 2; ++run) {
-        EXPECT_THAT(make().errors, ElementsAre(HasSubstr("is also made by content/lib/a.pic"), HasSubstr("broken.pic:1:"),
-                                               HasSubstr("odd.xyz: unknown kind")));
+        EXPECT_THAT(make().errors,
+                    ElementsAre(HasSubstr("is also made by content/lib/a.pic"), HasSubstr("broken.pic:1:"),
+                                HasSubstr("odd.xyz: unknown kind")));
     }
     fs::remove(source("lib/b.pic"));
     make();
@@ -83,7 +84,8 @@ TEST_F(ContentBuild, GivesTheSameBytesWhateverTheThreads) {
         fs::remove_all(output(""));
         EXPECT_THAT(make(threads).errors, IsEmpty());
         std::map<std::string, uint64_t> hashes;
-        for (const std::string& path : listFiles(output(""), "lib")) hashes[path] = hashOf(*readFile(output(path)));
+        for (const std::string& path : listFiles(output(""), "lib"))
+            hashes[path] = hashOf(*readFile(output(path)));
         return hashes;
     };
     const auto first = madeFromNothing(1);
@@ -102,7 +104,8 @@ TEST_F(ContentBuild, MergesTextFilesByIdAndRefusesADuplicate) {
         {"index": 20, "talkerId": "Player", "text": "He said: \"run\" # now\n{1}", "PP": "", "suono": "door>1"}])"));
 
     put("texts/en/c.txt", "\n20: Again");
-    EXPECT_THAT(make().errors, ElementsAre("content/texts/en/c.txt:2: text 20 is already in content/texts/en/a.txt:2"));
+    EXPECT_THAT(make().errors,
+                ElementsAre("content/texts/en/c.txt:2: text 20 is already in content/texts/en/a.txt:2"));
 }
 
 }  // namespace

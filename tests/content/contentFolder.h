@@ -12,7 +12,8 @@ namespace content {
 class ContentFolder : public testing::Test {
 protected:
     ContentFolder() {
-        for (const char* path : {"palette.txt", "shared/prelude.inc"}) put(path, readFile(fs::path("content") / path).value());
+        for (const char* path : {"palette.txt", "shared/prelude.inc"})
+            put(path, readFile(fs::path("content") / path).value());
     }
     ~ContentFolder() override { fs::remove_all(root_); }
 

@@ -87,7 +87,9 @@ TEST_F(PictureLanguage, ASheetSharesEqualFramesAndKeepsItsLayersInBlocks) {
     EXPECT_EQ(whole.at(6 + 4, 0), color("red"));
     EXPECT_EQ(whole.at(18 + 6 + 4, 0), color("blue"));
     EXPECT_TRUE(picture("lib/cut_2.png") == whole.cropped(18, 0, 18, 2));
-    EXPECT_EQ(nlohmann::json::parse(*readFile(output("lib/img/sprites/raw/cut.json")))["meta"]["layers"].size(), 1u);
+    EXPECT_EQ(
+        nlohmann::json::parse(*readFile(output("lib/img/sprites/raw/cut.json")))["meta"]["layers"].size(),
+        1u);
 }
 
 }  // namespace

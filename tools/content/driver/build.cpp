@@ -69,7 +69,8 @@ private:
     }
 
     uint64_t stampOf(const Maker& maker, const std::vector<std::string>& inputs) {
-        uint64_t stamp = codeHash("core") * 31 + codeHash(std::string(maker.codeFolder)) + hashOf(maker.extension);
+        uint64_t stamp =
+            codeHash("core") * 31 + codeHash(std::string(maker.codeFolder)) + hashOf(maker.extension);
         for (const std::string& input : inputs) stamp = hashOf(input, stamp) ^ inputHash(input);
         return stamp;
     }
