@@ -46,6 +46,7 @@ public:
     std::optional<Vec2> vaiQui;
     bool vaiQuiDaPorta = false;
     bool resettaFinder = false;  ///< Asks a running search to give up.
+    bool radunando = false;      ///< A companion runs to its place beside the hero.
 
 protected:
     bool invokeMethod(std::string_view name, const ScriptArgs& args) override;
@@ -117,7 +118,7 @@ public:
 
     bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
     bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;
-    bool isKnockedDown = false;
+    bool isKnockedDown = false, arso = false;
     bool feedbackAttivazione = false, aspettaCreazioneOgg = false, uccisoDaBoost = false;
     Action sveglia;  ///< Set while it lies or eats; called in place of making it active.
     Action onColpito2, onMorto2, svuotaPuntaspilli;

@@ -48,6 +48,7 @@ struct Makers {
 /// What the layers above do for those beside and below them.
 struct LevelServices {
     Action gameOver, abilitaUscita, prigioneOff, aggiornaCombo;
+    Action goToMenu;  ///< Leaves at the end of the frame.
     Hook<void(Action azione, Entity* offeredBy)> setAzione;
     Hook<void(std::string_view code)> aggiungiArmaExtra;
     Hook<void(Enemy&)> predisponiAgguato;
@@ -79,6 +80,12 @@ struct ObjectiveState {
     Figure* superstite = nullptr;
     bool isMet = false;  ///< The exit is lit.
     bool done = false;   ///< It was met with the survivor, if any, alive.
+};
+
+/// Ammunition that the next dead zombies are to drop.
+struct AmmoRequest {
+    std::string arma;
+    int tot = 1;
 };
 
 /// Names an entry of the frame list; 0 names none.
@@ -145,6 +152,8 @@ public:
     std::vector<Enemy*> zombies;
     std::vector<Entity*> amici, attraenti, oggettiIncendiari, paretiSbiadibili;
     std::vector<Entity*> acqua, guaritori, distruttoreArmi;
+    std::vector<AmmoRequest> ammoDaCreare;
+    int creaAltriZombie = 0;  ///< Groups that the spawner may still add.
 
     // How far it has come.
     bool gameOverDone = false, dying = false;

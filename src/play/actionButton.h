@@ -1,0 +1,12 @@
+// The one context action button, which carries the best action on offer near the hero.
+#pragma once
+
+namespace mirefall {
+
+class RoundButton;
+
+/// Makes the button and installs the level's `setAzione`.
+void setUpActionButton();
+RoundButton* btnAzione();
+
+}  // namespace mirefall

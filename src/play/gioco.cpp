@@ -1,0 +1,178 @@
+#include "play/gioco.h"
+
+#include "base/base.h"
+#include "media/effects/emittersManager.h"
+#include "media/images/animations.h"
+#include "media/sound/soundMng.h"
+#include "media/treeHelpers.h"
+#include "platform/platform.h"
+#include "play/actionButton.h"
+#include "play/exit.h"
+#include "play/leaving.h"
+#include "play/powerHit.h"
+#include "play/setUp/ambience.h"
+#include "play/setUp/furniture.h"
+#include "play/setUp/levelMode.h"
+#include "play/setUp/makers.h"
+#include "play/setUp/opening.h"
+#include "play/setUp/testButtons.h"
+#include "play/torch.h"
+#include "play/update/cleanUp.h"
+#include "play/update/hunters.h"
+#include "play/update/worldUpdate.h"
+#include "ui/popups/popUp.h"
+#include "world/light.h"
+#include "world/services.h"
+
+namespace mirefall {
+
+void Gioco::create(Group* view) {
+    print("level loadeding");
+    outerBackAction_ = util::state().backAction;
+    emittersManager::renew();
+    physics::start();
+    open(view);
+    try {
+        build();
+        isBuilt_ = true;
+    } catch (const LevelError& error) {
+        print("ERROR: the level cannot be played: ", error.what());
+        gioco::goToMenu();
+    }
+}
+
+// The order binds: steps rewrite the level's data before it is read, and use what earlier ones made.
+void Gioco::build() {
+    installMakers();
+    // TODO: install the dialogue services.
+    addFrameEntry(aggiornaZombie, FrameEntry::unstoppable);
+    buildWorld();
+
+    buildExit();
+    setUpObjective();
+    settleOnFurniture();
+    hideContents();
+    placeHero();
+    onSbam = powerHit;
+    // TODO: set up the friends' boosts, and `exp2x`.
+    // TODO: setUpControls.
+    setUpActionButton();
+    // TODO: install `gameOver`.
+
+    lights::init();
+    ch->node()->toFront();
+    pickUpFromFurniture();
+    prepareObjects();
+    startAmbience();
+    // TODO: setUpHud, with the inventory and the battery's drain.
+
+    addFrameEntry(rimuoviOggettiFiniti);
+    addFrameEntry(updateWorld, FrameEntry::unstoppable);
+    faceStartDirection();
+    listen();
+    openLevel();
+    util::state().giocando = true;
+    startMusic();
+    if (gameProgress::settings().testZombies) addTestButtons();
+}
+
+void Gioco::buildWorld() {
+    chooseLevel();
+    // TODO: schedule the loading of the owned guns.
+    prigioneOff = [this] {
+        prigioneMode = false;
+        // TODO: show the HUD's icons again and load the owned guns.
+    };
+    // TODO: add the fourth-star item and the level's collectible.
+    hideCampoBaseObject();
+    util::makeTimer(400ms, pathFinder::riposizionaSafeInit);
+    // TODO: in survival, generate the round in place of this.
+    dropSurvivalWalls();
+    // TODO: give the free battery to a zombie, and hide the object of the day.
+    // TODO: caricaSchema::carica.
+    perShop.amiciAttivi = std::ranges::any_of(amici, &Entity::isAttivo);
+    drawZombiesInContainers();
+    // TODO: apply the upgrades and install `aggiungiArmaExtra`.
+}
+
+void Gioco::listen() {
+    frameListener_ = frameEvents().enterFrame.add([this] { frameListener(); });
+    // TODO: listen for shakes, and redraw the wall masks after each frame.
+}
+
+void Gioco::frameListener() {
+    // TODO: also hide it while the choice menu shows, or the dialogue board outside the tutorial.
+    fadeGUI(dying);
+    // The walker sets it again, unless the game is paused.
+    ch->body().setLinearVelocity({});
+    runFrameEntries();
+    if (isClosed()) return;
+
+    // TODO: show the shake icon while `ch->shakerOn()`.
+    SoundEffect& burning = soundMng::effetto("playerBrucia");
+    if (ch->aFuoco)
+        burning.playSingle(0.5);
+    else if (burning.isPlaying())
+        burning.free();
+    if (vaiMenuQuandoPuoi) gioco::goToMenu();
+}
+
+void Gioco::fadeGUI(bool hide) {
+    if (std::exchange(isGUIHidden_, hide) == hide) return;
+    transitions::cancel(GUI);
+    if (hide) {
+        transition(GUI, {.alpha = 0, .time = 250ms});
+    } else {
+        GUI->alpha = 0;
+        transition(GUI, {.alpha = 1, .time = 250ms, .delay = 500ms});
+    }
+    // TODO: `nascondi2` or `mostra2` of the stick and the lever.
+}
+
+void Gioco::pauseNow() {
+    // TODO: not while the settings overlay shows.
+    if (isReady && !util::isPausedOrCongelato()) util::state().backAction();
+}
+
+void Gioco::onResume() {
+    if (util::state().isEvento) vaiMenuQuandoPuoi = true;
+}
+
+void Gioco::destroy() {
+    print("level exiting");
+    frameEvents().enterFrame.remove(frameListener_);
+    frameEvents().lateUpdate.remove(lateListener_);
+    popUp::hide();
+    // TODO: hide the settings overlay and the choices; free the mixer, the controls and the dialogue board.
+    physics::stop();
+    animations::fader()->alpha = 1;
+    azione = nullptr;
+    oggettoAzione = nullptr;
+    onFree();
+
+    emittersManager::renew();
+    removeChildrenEffects(contenitorediTutto);
+    const gioco::Departure leaving = gioco::departure();
+    close();
+
+    // Only now, since closing things may start timers and sounds or hand the back key on.
+    transitions::cancelAll();
+    util::stopAllTimers();
+    util::timersBrutalStop();
+    soundMng::onSceneDestroy();
+    assets().clearCache();
+    util::State& shared = util::state();
+    shared.backAction = outerBackAction_;
+    shared.giocando = shared.isPaused = shared.isCongelato = false;
+    shared.isSopravvivenza = leaving.ancoraSopravvivenza;
+
+    const bool wasTutorial = std::exchange(gameProgress::tmp().tutorialMode, false);
+    if (isBuilt_) {
+        if (wasTutorial) gameProgress::settings().tutorial = true;
+        if (!leaving.justSaved) gameProgress::save();
+        gameProgress::saveSettings();
+    }
+    if (util::isSimulator()) util::printMemUsage();
+}
+
+}  // namespace mirefall
