@@ -52,7 +52,10 @@ picture a 5 2.5
   set step=1
   mirror
     post 2*3-5-step c=red-step
-  post 2
+  if step==2
+    fill green
+  else if step > 0 && w == 5  # five cells
+    post 2
   dot 2 2 -2
 )");
     ASSERT_THAT(make().errors, IsEmpty());

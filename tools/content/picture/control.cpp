@@ -80,17 +80,17 @@ void Painter::runOne(const Block& block, const Context& context) {
 
 // "if EXPRESSION", "if NAME is WORD...", "else", or "else if ...".
 bool Painter::holds(const Line& condition, const Context& context) const {
-    if (!condition.options.empty())
-        condition.fail("put a comparison with == in brackets, or blanks around it");
     std::vector<std::string> words = condition.words;
     if (words[0] == "else") words.erase(words.begin());
     if (words.empty()) return true;
+    if (words[0] != "if") condition.fail("expected 'else' or 'else if ...'");
     if (words.size() > 3 && words[2] == "is") {
         return std::find(words.begin() + 3, words.end(), context.scope->text(words[1], condition)) !=
                words.end();
     }
-    std::string expression;
-    for (size_t i = 1; i < words.size(); ++i) expression += words[i];
+    // Taken from the text, as "a==b" looks like an option to the reader of lines.
+    const std::string text = condition.text.substr(0, condition.text.find(" # "));
+    const std::string expression = text.substr(text.find("if") + 2);
     return context.scope->number(expression, condition) != 0;
 }
 
