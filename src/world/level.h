@@ -127,6 +127,8 @@ public:
     FrameEntryId addFrameEntry(Action step, FrameEntry kind = FrameEntry::stoppable);
     void rimuoviMetodoFrame(FrameEntryId entry);
     void runFrameEntries();
+    /// The level has been left, and nothing of it is to run any more.
+    bool isClosed() const { return isClosed_; }
 
     /// Holds transitions, registered timers, sprites, sounds and physics.
     void freeze();
@@ -192,10 +194,19 @@ protected:
     void close();
 
 private:
+    struct FrameStep {
+        FrameEntryId id;
+        FrameEntry kind;
+        Action run;  ///< Empty once it was removed.
+    };
+
     static std::size_t nextStateSlot();
 
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<std::shared_ptr<void>> states_;
+    std::vector<FrameStep> onFrameT_;
+    FrameEntryId lastFrameEntry_ = 0;
+    bool isClosed_ = false;
 };
 
 /// Null outside a level.

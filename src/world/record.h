@@ -41,6 +41,7 @@ public:
     bool flag(std::string_view key) const;
     bool isNumber(std::string_view key) const;
     bool isText(std::string_view key) const;
+    bool isRecord(std::string_view key) const;
 
     double number(std::string_view key) const;
     double number(std::string_view key, double fallback) const;

@@ -1,0 +1,177 @@
+#include "world/level.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "base/util/timers.h"
+#include "media/sound/soundMng.h"
+#include "media/treeHelpers.h"
+#include "platform/physics/physics.h"
+
+namespace mirefall {
+namespace {
+
+constexpr Millis kEndOfDialogueDelay = 1000ms;
+
+struct Current {
+    Level* level = nullptr;
+};
+
+struct NamedLayer {
+    std::string_view name;
+    Ref<Group> LevelLayers::*layer;
+};
+
+constexpr NamedLayer kWorldLayers[] = {
+    {"gruppoPavimento", &LevelLayers::gruppoPavimento},
+    {"gruppOggettiPiatti", &LevelLayers::gruppOggettiPiatti},
+    {"gruppoPavimentoImpermeabile", &LevelLayers::gruppoPavimentoImpermeabile},
+    {"gruppoOmbre", &LevelLayers::gruppoOmbre},
+    {"gruppoLuciSuperiore", &LevelLayers::gruppoLuciSuperiore},
+    {"gruppoTettiUnificati", &LevelLayers::gruppoTettiUnificati},
+    {"gruppoTetti", &LevelLayers::gruppoTetti},
+};
+
+constexpr NamedLayer kOtherLayers[] = {
+    {"mainFrame", &LevelLayers::mainFrame},
+    {"grpFilmato", &LevelLayers::grpFilmato},
+    {"grpPrimoPiano", &LevelLayers::grpPrimoPiano},
+    {"grpTop", &LevelLayers::grpTop},
+};
+
+}  // namespace
+
+Group* LevelLayers::layerNamed(std::string_view name) const {
+    for (const NamedLayer& row : kWorldLayers)
+        if (row.name == name) return this->*row.layer;
+    for (const NamedLayer& row : kOtherLayers)
+        if (row.name == name) return this->*row.layer;
+    return nullptr;
+}
+
+Level::~Level() {
+    close();
+    // Modules' states point at entities, so they go first.
+    while (!states_.empty()) states_.pop_back();
+}
+
+void Level::open(Group* view) {
+    runState<Current>().level = this;
+    util::state().aScene = this;
+
+    contenitorediTutto = newGroup(view);
+    realMainFrame = newGroup(contenitorediTutto);
+    grpTop = newGroup(contenitorediTutto);
+    for (Ref<Group>* layer :
+         {&mainFrame, &grpBoostMain, &grpCombo, &joystickGrp, &GUI, &grpFilmato, &grpPrimoPiano, &grpChoices})
+        *layer = newGroup(realMainFrame);
+    inventoryGrp = newGroup(GUI);
+    for (const NamedLayer& row : kWorldLayers) this->*row.layer = newGroup(mainFrame);
+}
+
+void Level::close() {
+    if (std::exchange(isClosed_, true)) return;
+    if (contenitorediTutto) contenitorediTutto->remove();
+    for (std::size_t i = 0; i < entities_.size(); ++i)
+        if (Node* picture = entities_[i]->node()) picture->remove();
+    onFrameT_.clear();
+
+    if (Current* current = existingRunState<Current>(); current && current->level == this)
+        current->level = nullptr;
+    if (util::State* shared = existingRunState<util::State>(); shared && shared->aScene == this)
+        shared->aScene = nullptr;
+}
+
+void Level::stopZombies() {
+    for (Enemy* zombie : zombies) zombie->body().setLinearVelocity({});
+}
+
+Entity& Level::addDecor(Node* picture, int idx) {
+    Entity& decor = make(picture);
+    decor.idx = idx;
+    decor.inerme = true;
+    oggetti.push_back(&decor);
+    return decor;
+}
+
+void Level::rimuoviOggetto(Entity& entity) {
+    if (const auto found = std::ranges::find(oggetti, &entity); found != oggetti.end()) oggetti.erase(found);
+}
+
+Entity* Level::getOggetto(std::string_view chiave) const {
+    const auto found = oggettiByChiave.find(chiave);
+    return found == oggettiByChiave.end() ? nullptr : found->second;
+}
+
+std::size_t Level::nextStateSlot() {
+    static std::atomic<std::size_t> slots = 0;
+    return slots++;
+}
+
+FrameEntryId Level::addFrameEntry(Action step, FrameEntry kind) {
+    onFrameT_.push_back({++lastFrameEntry_, kind, std::move(step)});
+    return lastFrameEntry_;
+}
+
+void Level::rimuoviMetodoFrame(FrameEntryId entry) {
+    // Only emptied here, so that a pass that is under way skips nobody else.
+    const auto found = std::ranges::lower_bound(onFrameT_, entry, {}, &FrameStep::id);
+    if (found != onFrameT_.end() && found->id == entry) std::exchange(found->run, nullptr);
+}
+
+void Level::runFrameEntries() {
+    std::erase_if(onFrameT_, [](const FrameStep& step) { return !step.run; });
+    for (std::size_t i = 0, count = onFrameT_.size(); i < count && !isClosed_; ++i) {
+        const bool isStoppable = onFrameT_[i].kind == FrameEntry::stoppable;
+        if (isStoppable && util::isPausedOrCongelato()) continue;
+        onFrameT_[i].run();
+        if (isStoppable && onTermineConversazione && !isClosed_)
+            util::makeTimer(kEndOfDialogueDelay,
+                            [hook = std::exchange(onTermineConversazione, nullptr)] { hook(); });
+    }
+}
+
+void Level::freeze() {
+    transitions::pauseAll();
+    util::pauseTimers();
+    pauseAllSprites(realMainFrame, true);
+    soundMng::pauseAll(true);
+    physics::pause();
+}
+
+void Level::unfreeze() {
+    transitions::resumeAll();
+    util::resumeTimers();
+    pauseAllSprites(realMainFrame, false);
+    soundMng::pauseAll(false);
+    physics::start();
+}
+
+void Level::pauseGame() {
+    util::state().isPaused = true;
+    freeze();
+}
+
+void Level::resumeGame() {
+    util::state().isPaused = false;
+    unfreeze();
+}
+
+Level* currentLevel() {
+    const Current* current = existingRunState<Current>();
+    return current ? current->level : nullptr;
+}
+
+Level& level() {
+    Level* running = currentLevel();
+    if (!running) throw std::logic_error("no level is running");
+    return *running;
+}
+
+Hero& hero() {
+    Hero* ch = level().ch;
+    if (!ch) throw std::logic_error("the level has no hero yet");
+    return *ch;
+}
+
+}  // namespace mirefall
