@@ -130,6 +130,8 @@ private:
     SmartSprite* sprite_ = nullptr;
     std::map<std::string, Hook<void(const ScriptArgs&)>, std::less<>> methods_;
     std::map<std::string, Hook<void(Action)>, std::less<>> animations_;
+    bool shadowWasPaused_ = false;  ///< Before `pauseBody`.
+    double heightAfloat_ = 0;
 };
 
 /// The entity whose picture this is, or null.

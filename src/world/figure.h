@@ -38,12 +38,14 @@ public:
     bool isFemmina = false, stellaPersa = false;
     bool isUp = false;  ///< Carries a weapon over its head.
     Arma* arma = nullptr;
-    Ref<Emitter> blood;
+    Ref<Effect> blood;  ///< Stopped until a hit plays it.
     Hook<void(int direction)> onTurning, onTurned;
 
     // Its way to a target that is out of sight.
     std::vector<Vec2> pathFinded;
     std::optional<Vec2> vaiQui;
+    std::optional<int> cellaCorrente;   ///< The path finder's cell under it.
+    std::optional<Millis> pfStartTime;  ///< Set while a search runs.
     bool vaiQuiDaPorta = false;
     bool resettaFinder = false;  ///< Asks a running search to give up.
     bool radunando = false;      ///< A companion runs to its place beside the hero.
@@ -111,6 +113,8 @@ public:
     virtual void riattiva() {}
     /// Cancels the stun timer.
     virtual void fermaTimer() {}
+    /// A cat lets go of the hero. One that is `aFuoco` does not cling.
+    virtual void sgancia() {}
 
     std::string tipo;  ///< The kind; empty for a plain or numbered zombie.
     int classe = 0;

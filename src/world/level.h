@@ -23,6 +23,7 @@ struct LevelLayers {
     Ref<Group> gruppoLuciSuperiore, gruppoTettiUnificati, gruppoTetti;
     Ref<Group> grpBoostMain, grpCombo, joystickGrp, inventoryGrp;
     Ref<Group> grpFilmato, grpPrimoPiano, grpChoices, grpTop;
+    std::vector<Ref<Node>> escludiDaScreen;  ///< Hidden while the level's picture is taken.
 
     /// The layer that level data means by a name; null for an unknown one.
     Group* layerNamed(std::string_view name) const;

@@ -11,6 +11,10 @@ namespace mirefall {
 
 class Entity;
 
+/// The picture of most lights: white, fading out towards its edge.
+inline constexpr std::string_view kSoftDot = "lib/img/oggetti/pixelTondo.png";
+inline constexpr Vec2 kHeroGlowScale{3, 2};
+
 struct LightDef {
     /// An offset from the screen centre; with a follower, only the first placement.
     double x = 0, y = 0;
@@ -45,6 +49,8 @@ public:
     void rimuovi();
     /// When set, it overrules `isVisible` while the follower is near.
     std::optional<bool> visibilita;
+    Entity* follower = nullptr;
+    Vec2 home;  ///< Its place in the world while it follows nothing.
 };
 
 namespace lights {
@@ -52,9 +58,11 @@ namespace lights {
 void init();
 /// Builds a light at once; before `init` it only joins the list, and the result is null.
 Ref<Light> creaLuce(LightDef def);
+/// The level calls it on every frame; it works on every second.
 void forzaCiclo();
 void visoreNotturno(bool on);
 void setBlackout(bool on);
+bool isBlackout();
 /// The hero's own glow.
 Shape* luceSuperiore();
 }  // namespace lights

@@ -16,6 +16,10 @@ using Json = nlohmann::json;
 constexpr int kMaxNesting = 32;
 constexpr double kLargestInteger = 1e9;
 
+bool isNumberList(const Json& item) {
+    return item.is_array() && std::ranges::all_of(item, &Json::is_number);
+}
+
 template <class T, class Read>
 std::vector<T> readEach(const Json& items, Read read) {
     std::vector<T> values;
@@ -86,9 +90,10 @@ struct Record::Data {
         if (item.is_object()) return readObject(item, source, depth + 1);
 
         if (std::ranges::all_of(item, &Json::is_object))
-            return readEach<Record>(item, [&](const Json& one) { return readObject(one, source, depth + 1); });
-        if (std::ranges::all_of(item, &Json::is_number))
-            return readEach<double>(item, [](const Json& one) { return one.get<double>(); });
+            return readEach<Record>(item,
+                                    [&](const Json& one) { return readObject(one, source, depth + 1); });
+        if (isNumberList(item)) return item.get<std::vector<double>>();
+        if (std::ranges::all_of(item, isNumberList)) return item.get<std::vector<std::vector<double>>>();
         if (std::ranges::all_of(item, [](const Json& one) { return one.is_string() || one.is_number(); }))
             return readEach<std::string>(item, [](const Json& one) {
                 return one.is_string() ? one.get<std::string>() : concat(one.get<double>());
@@ -209,6 +214,11 @@ std::vector<Record>& Record::list(std::string_view key) const {
 std::vector<double> Record::numbers(std::string_view key) const {
     const auto* values = data_->findAs<std::vector<double>>(key, "a list of numbers");
     return values ? *values : std::vector<double>();
+}
+
+std::vector<std::vector<double>> Record::matrix(std::string_view key) const {
+    const auto* rows = data_->findAs<std::vector<std::vector<double>>>(key, "a list of rows of numbers");
+    return rows ? *rows : std::vector<std::vector<double>>();
 }
 
 std::vector<std::string> Record::texts(std::string_view key) const {

@@ -66,6 +66,7 @@ public:
     std::vector<Record>& list(std::string_view key) const;
     /// Empty when absent.
     std::vector<double> numbers(std::string_view key) const;
+    std::vector<std::vector<double>> matrix(std::string_view key) const;
     std::vector<std::string> texts(std::string_view key) const;
     std::vector<std::string> keys() const;
 
@@ -101,11 +102,12 @@ public:
     Field(std::vector<Record> value) : value_(std::move(value)) {}
     Field(std::vector<double> value) : value_(std::move(value)) {}
     Field(std::vector<std::string> value) : value_(std::move(value)) {}
+    Field(std::vector<std::vector<double>> value) : value_(std::move(value)) {}
 
 private:
     friend class Record;
     std::variant<bool, double, std::string, Record, std::vector<Record>, std::vector<double>,
-                 std::vector<std::string>>
+                 std::vector<std::string>, std::vector<std::vector<double>>>
         value_;
 };
 

@@ -32,6 +32,10 @@ enum class Rays { five, one };
 /// The one test of a straight line. A door that is `mirano` does not block.
 Reach isAccessibile(const Target& who, const Target& target, Rays rays = Rays::five,
                     const Entity* mirano = nullptr);
+/// Whether the line crosses a wall or a solid object.
+bool meetsObstacle(Vec2 from, Vec2 to);
+/// Turns a long weapon upright while it would poke into something, and says whether it did.
+bool ruotaSeTocca(Arma& weapon, const Figure& holder);
 bool inSceneLimits(Vec2 point);
 /// Whether two points are less than `dx` apart across and less than `dy` in depth.
 inline bool isWithin(Vec2 a, Vec2 b, double dx, double dy) {
@@ -39,8 +43,13 @@ inline bool isWithin(Vec2 a, Vec2 b, double dx, double dy) {
 }
 
 namespace pathFinder {
+/// Lays the grid over the play area.
 void init();
+/// Closes the cells that the present bodies block; `init` and `lights::init` call it.
+void learnObstacles();
 void riposizionaSafeInit();
+/// Moves a figure to open ground nearby, when there is any.
+void riposizionaSafe(Figure& figure);
 void aggiornaCellaCorrente(Figure& figure);
 /// Searches one node for each resume and leaves the way, or nothing, in `figure.pathFinded`.
 Routine find(Figure& figure, Target target);
@@ -67,6 +76,8 @@ bool playVariantAt(std::string_view base, int count, double volume, const Entity
 
 bool possoIncendiare(const Entity& entity);
 void incendia(Entity& entity, Entity* source = nullptr);
+/// Burns it out for good.
+void arso(Entity& entity);
 void splasha(Entity& acqua, Entity& figure, bool ahead = false);
 
 struct ShockWave {
@@ -77,7 +88,17 @@ struct ShockWave {
 };
 void ondaDurto(Entity& origin, const ShockWave& wave = {});
 
+/// The blades that a figure kicks up on a lawn.
+void filiErba(const Entity& figure);
+/// The healing herb that a dying zombie leaves.
+void creaPianteOfficinali(const Entity& zombie);
+/// Raises a column of light over each healer that still stands.
+void guaritoriAzione(Color color);
+
 // The hero's fortunes.
+
+/// Shows that the item of the base camp's mission was found.
+void campoBase();
 
 enum class Counter { exp, kills };
 /// Adds to one of the level's counters and floats a label.

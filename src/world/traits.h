@@ -12,6 +12,7 @@
 namespace mirefall {
 
 class Arma;
+class Effect;
 class Emitter;
 class Entity;
 class Light;
@@ -26,6 +27,9 @@ struct Roles {
     bool isArma = false, isProiettile = false;
     // The building.
     bool isMuro = false, isParete = false, isTetto = false;
+    bool bassa = false;                            ///< Water that can be waded.
+    bool vert = false, isMuroSpezzettato = false;  ///< A side wall; one that is cut into slices.
+    std::optional<double> corrimano;               ///< The height of a side wall that is only a handrail.
     bool isPorta = false, isAnta = false, isPortaVetro = false, isExit = false;
     // What stands and lies in it.
     bool isArredo = false, isPiatto = false, isPiattaforma = false, isCadavere = false;
@@ -153,6 +157,8 @@ struct Fire {
     bool hasBurned = false;  ///< It was alight at some time.
     int bruciaInTotSec = 20;
     std::optional<Color> coloreFiamma, originalColor;
+    Ref<Effect> fuoco;              ///< The flame, while it burns.
+    Ref<Node> area;                 ///< What the flame sits on, when not the whole picture.
     Action spegni, posizionaFuoco;  ///< Set by `incendia`; a fire area has a `spegni` of its own.
     Action onSpegni, onBrucia;
 };
@@ -161,7 +167,7 @@ struct Fire {
 struct Wading {
     bool schizziPozzaOn = false, inAcqua = false, affondato = false;
     Entity* pozzaObj = nullptr;
-    Ref<Emitter> schizziPozza, schizziArma;
+    Ref<Effect> schizziPozza, schizziArma;
     double livelloAcqua = 0;
     int improntine = 0;                 ///< Footprints still to be left.
     Hook<void(int frame)> creaCerchio;  ///< Makes a ripple or a footprint.

@@ -84,6 +84,12 @@ void setGravity(Vec2 gravity) {
 
 std::vector<RayHit> rayCast(Vec2 from, Vec2 to) {
     std::vector<RayHit> hits;
+    rayCast(from, to, hits);
+    return hits;
+}
+
+void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits) {
+    hits.clear();
     castRay(from, to, [&](const BodyState& state, float fraction) {
         hits.push_back(hitAt(state, from, to, fraction));
         return 1.0f;
@@ -91,7 +97,6 @@ std::vector<RayHit> rayCast(Vec2 from, Vec2 to) {
     std::ranges::sort(hits, {}, [](const RayHit& hit) {
         return std::pair(hit.fraction, PhysicsWorld::bodyOf(hit.object)->serial);
     });
-    return hits;
 }
 
 RayHit firstHit(Vec2 from, Vec2 to, const Hook<bool(Node&)>& accepts) {

@@ -40,6 +40,8 @@ void setGravity(Vec2 gravity);
 /// Every hit, nearest first. Sensors count and masks do not; inactive bodies and the shape that the ray
 /// starts in are left out.
 std::vector<RayHit> rayCast(Vec2 from, Vec2 to);
+/// The same into a list that the caller keeps for the next ray.
+void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits);
 /// The nearest hit that `accepts` takes, without making a list; its `object` is null when there is none.
 RayHit firstHit(Vec2 from, Vec2 to, const Hook<bool(Node&)>& accepts);
 /// The nodes whose active bodies reach into the box.

@@ -1,0 +1,148 @@
+// What shows how the hero is doing: floating counters, blood on the screen, blackouts and his own remarks.
+#include "base/save/gameProgress.h"
+#include "base/text/txtMng.h"
+#include "base/util/helpers.h"
+#include "media/images/imgLoader.h"
+#include "platform/display/screen.h"
+#include "platform/time/transition.h"
+#include "ui/buttons/vibration.h"
+#include "ui/text/label.h"
+#include "world/level.h"
+#include "world/light.h"
+#include "world/services.h"
+#include "world/torch.h"
+
+namespace mirefall {
+namespace {
+
+constexpr int kExperienceCaption = 11, kKillsCaption = 12;
+constexpr double kFirstLabelY = screen::centerY - 60, kLabelSpacing = 20;
+constexpr Color kLossColor{1, 0.2, 0.2}, kBloodTint{0.5, 0, 0};
+
+constexpr double kLastLife = 0.5;
+constexpr double kBloodOverhang = 50, kSpotInset = 60;
+constexpr Vec2 kBloodSpots[] = {
+    {screen::minX + kSpotInset, screen::minY + kSpotInset},
+    {screen::maxX - kSpotInset, screen::minY + kSpotInset},
+    {screen::minX + kSpotInset / 2, screen::centerY},
+    {screen::maxX - kSpotInset / 2, screen::centerY},
+    {screen::minX + kSpotInset, screen::maxY - kSpotInset},
+    {screen::maxX - kSpotInset, screen::maxY - kSpotInset},
+};
+constexpr int kDropPictures = 3;
+
+struct Fortunes {
+    int labelsShowing = 0;
+    Ref<Group> labels, blood;
+    bool isBlackoutLocked = false;
+};
+
+Fortunes& fortunes() {
+    return level().state<Fortunes>();
+}
+
+Task floatLabel(std::string text, bool isLoss) {
+    Fortunes& state = fortunes();
+    if (!state.labels) {
+        state.labels = newGroup(level().realMainFrame);
+        level().escludiDaScreen.push_back(state.labels);
+    }
+    state.labels->toFront();
+    const Ref<Group> line =
+        newGroup(state.labels, screen::centerX, kFirstLabelY - kLabelSpacing * state.labelsShowing++);
+    const Ref<Label> label =
+        createLabel(line, {.text = std::move(text), .fontSize = 16, .align = Align::center});
+    label->isOutlined = true;
+    if (isLoss) label->setFillColor(kLossColor);
+
+    line->alpha = 0;
+    co_await transition(line, {.alpha = 1});
+    co_await transition(line, {.y = line->y() - kLabelSpacing, .alpha = 0, .delay = 1500ms});
+    line->remove();
+    --state.labelsShowing;
+}
+
+void switchTorch(bool on) {
+    showTorchPieces(hero(), on);
+    level().luciSpente = !on;
+    lights::setBlackout(!on);
+}
+
+}  // namespace
+
+void upgrade(Counter counter, int amount) {
+    if (gameProgress::tmp().tutorialMode) return;
+    Level& scene = level();
+    const bool isExperience = counter == Counter::exp, isDoubled = isExperience && scene.exp2x;
+    if (isDoubled) amount *= 2;
+    (isExperience ? scene.exp : scene.kills) += amount;
+    floatLabel(concat(txtMng::getStory(isExperience ? kExperienceCaption : kKillsCaption), " ",
+                      amount > 0 ? "+" : "", amount, isDoubled ? " (2x)" : ""),
+               amount < 0);
+}
+
+void sangueSpread(Group* parent) {
+    Ref<Group>& overlay = fortunes().blood;
+    if (isLive(overlay)) return;
+    overlay = newGroup(parent ? parent : level().realMainFrame.get());
+    overlay->alpha = 0;
+    const auto wash = createNewImage("lib/img/oggetti/sangue.png", screen::centerX, screen::centerY, overlay);
+    wash->setSize(screen::width + kBloodOverhang, screen::height + kBloodOverhang);
+    wash->setFillColor(kBloodTint);
+
+    constexpr int spots = std::size(kBloodSpots);
+    int drop = 0;
+    for (const int spot : util::random(0, spots - 1, spots))
+        createNewImage(concat("lib/img/oggetti/sangue", drop++ % kDropPictures + 1, ".png"),
+                       kBloodSpots[spot].x, kBloodSpots[spot].y, overlay);
+    transitionAndRemove(overlay, {.alpha = 0.5, .time = 2000ms, .easing = Easing::continuousLoop});
+}
+
+void aggiornaBarraVita() {
+    if (hero().vita.value_or(0) < kLastLife) level().gameOver();
+    sangueSpread();
+    vibra(Vibration::impact, 3);
+}
+
+void momentoHorror(bool blocca) {
+    lights::setBlackout(true);
+    if (blocca) fortunes().isBlackoutLocked = true;
+}
+
+void momentoHorrorFine(bool sblocca) {
+    if (sblocca) fortunes().isBlackoutLocked = false;
+    // The flash of a bite must not light a torch whose battery is flat.
+    if (!fortunes().isBlackoutLocked) lights::setBlackout(level().luciSpente);
+}
+
+void spegniLuce() {
+    switchTorch(false);
+}
+
+void accendiLuce() {
+    switchTorch(true);
+}
+
+void generaDialogo(int from, std::optional<int> to) {
+    if (util::state().isEvento) return;
+    const Record azione{{"auto", true}, {"from", from}};
+    if (to) azione.set("to", *to);
+    Entity* trigger = level().creaOstacolo({{"tipo", "piatto"},
+                                            {"img", "scenes/arredi/muffa1"},
+                                            {"x", 0},
+                                            {"y", 0},
+                                            {"inerme", true},
+                                            {"isDialogoGenerato", true},
+                                            {"azione", azione}});
+    if (!trigger) return;
+    level().oggetti.push_back(trigger);
+    creaOggetto(*trigger);
+    trigger->id = "dialogo_da_generaDialogo";
+    trigger->idx = 1;
+    trigger->node()->isVisible = false;
+    trigger->node()->anchorY = 1;
+    trigger->setPosition(hero().worldPosition());
+    trigger->areaApribile = {100, 100};
+}
+
+}  // namespace mirefall
