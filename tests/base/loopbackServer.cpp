@@ -1,0 +1,70 @@
+#include "loopbackServer.h"
+
+#include <httplib.h>
+
+#include "platform/system/network.h"
+
+namespace mirefall {
+
+struct LoopbackServer::Inner {
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    std::atomic<bool> isClosing = false;
+    std::mutex mutex;
+    Answer answer;
+    std::vector<Request> requests;
+
+    void serve(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        requests.push_back(
+            {request.method, request.path, request.body, {request.headers.begin(), request.headers.end()}});
+        const Answer given = answer;
+        lock.unlock();
+        if (given.hangs) isClosing.wait(false);
+        response.status = given.status;
+        response.set_header("Connection", "close");
+        response.set_content(given.body, "application/json");
+    }
+};
+
+LoopbackServer::LoopbackServer() : inner_(std::make_unique<Inner>()) {
+    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+        inner_->serve(request, response);
+    };
+    inner_->server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
+    inner_->port = inner_->server.bind_to_any_port("127.0.0.1");
+    if (inner_->port < 0) throw std::runtime_error("no loopback port is free");
+    inner_->thread = std::thread([this] { inner_->server.listen_after_bind(); });
+    while (!inner_->server.is_running()) std::this_thread::sleep_for(1ms);
+}
+
+LoopbackServer::~LoopbackServer() {
+    inner_->isClosing = true;
+    inner_->isClosing.notify_all();
+    inner_->server.stop();
+    inner_->thread.join();
+}
+
+std::string LoopbackServer::address() const {
+    return "http://127.0.0.1:" + std::to_string(inner_->port) + "/mfl/";
+}
+
+void LoopbackServer::answerWith(Answer answer) {
+    const std::lock_guard lock(inner_->mutex);
+    inner_->answer = std::move(answer);
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::takeRequests() {
+    const std::lock_guard lock(inner_->mutex);
+    return std::exchange(inner_->requests, {});
+}
+
+void awaitAnswers() {
+    while (network::pending() > 0) {
+        network::poll();
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+}  // namespace mirefall

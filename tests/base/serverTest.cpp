@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/log/crashReport.h"
+#include "base/save/loadsave.h"
+#include "base/util/json.h"
+#include "baseFixture.h"
+#include "loopbackServer.h"
+#include "platform/system/network.h"
+
+namespace mirefall {
+namespace {
+
+using namespace tambAPI;
+using testing::HasSubstr;
+
+class ServerTest : public BaseFixture {
+public:
+    ServerTest() { useServer(server.address()); }
+
+    void useServer(std::string address) {
+        options.settings["server"] = std::move(address);
+        restart();
+    }
+
+    /// What `call` hands to its callback when the server answers with `body`.
+    template <class T>
+    T answerTo(void (*call)(Hook<void(const T&)>), std::string body) {
+        T result{};
+        server.answerWith({std::move(body)});
+        call([&](const T& answer) { result = answer; });
+        awaitAnswers();
+        return result;
+    }
+
+    /// Which of one call of each kind call back, and with what.
+    std::multiset<std::string> outcomes() {
+        std::multiset<std::string> heard;
+        chiave() = "secret";
+        isServerAvailable([&](bool ok) { heard.insert(ok ? "ping" : "no ping"); });
+        login("a", "b", [&](const auto& answer) { heard.insert(answer ? "login" : "no login"); });
+        riscattaCodice("c", [&](const auto& coins) { heard.insert(coins ? "coins" : "no coins"); });
+        getProgressi([&](const auto&) { heard.insert("progress"); });
+        getStatsScelta(1, [&](const auto&) { heard.insert("stats"); });
+        getProsismoEvento([&](const auto&) { heard.insert("event"); });
+        loadServerSettings([&](const auto&) { heard.insert("settings"); });
+        EXPECT_TRUE(heard.empty()) << "an answer came from inside the call";
+        awaitAnswers();
+        return heard;
+    }
+
+    const std::multiset<std::string> failures{"no ping", "no login", "no coins"};
+    LoopbackServer server;
+};
+
+struct CallCase {
+    std::string api, method, body;
+    bool needsLogin;
+    Action call;
+};
+
+std::vector<CallCase> allCalls() {
+    const std::string look = Look().toJson(), account = R"({"nickname":"ann","password":"hunter2"})";
+    return {
+        {"ping", "GET", "", false, [] { isServerAvailable({}); }},
+        {"creaUtente", "POST", account, false, [] { creaUtente("ann", "hunter2", {}); }},
+        {"login", "POST", account, false, [] { login("ann", "hunter2", {}); }},
+        {"checkin", "POST", R"({"udn":"d"})", false, [] { checkIn("d", {}); }},
+        {"getNews", "GET", "", false, [] { getNews({}); }},
+        {"eliminaUtente", "POST", "", true, [] { eliminaUtente({}); }},
+        {"resetPassEmail", "POST", R"({"nickname":"ann","oggetto":"s","testo":["a","b"]})", false,
+         [] {
+             resetPassEmail("ann", "s", {"a", "b"});
+         }},
+        {"getProgressi", "GET", "", true, [] { getProgressi({}); }},
+        {"postProgressi", "POST", R"({"dati":"#x","ts":7,"personaggio":)" + look + "}", true,
+         [] { postProgressi("#x", {}, 7); }},
+        {"postProgressiEvento", "POST",
+         R"({"nick":"n","country":"IT","monete_raccolte":4,"personaggio":)" + look + "}", true,
+         [] {
+             postProgressiEvento({{}, "n", "IT", 4}, {});
+         }},
+        {"postRiscuotiKing", "POST", "", true, [] { postRiscuotiKing({}); }},
+        {"getKing", "GET", "", false, [] { getKing({}); }},
+        {"getCharts", "GET", "", false, [] { getCharts({}); }},
+        {"postStatsScelta", "POST", R"({"id_scelta":5})", false, [] { postStatsScelta(5); }},
+        {"getStatsScelte", "POST", R"({"id_categoria":6})", false, [] { getStatsScelta(6, {}); }},
+        {"postConsiglio", "POST", R"({"consiglio":"più"})", false, [] { postConsiglio("più"); }},
+        {"postStat", "POST", R"({"chiave":"shop_x"})", false, [] { util::postStat("shop_x"); }},
+        {"postErrorLog", "POST", R"({"log":"a\n\ufffd"})", false, [] { postErrorLog("a\n\xff"); }},
+        {"riscattaCodice", "POST", R"({"codice":"C"})", false, [] { riscattaCodice("C", {}); }},
+        {"getProsismoEvento", "GET", "", false, [] { getProsismoEvento({}); }},
+        {"loadServerSettings", "GET", "", false, [] { loadServerSettings({}); }},
+    };
+}
+
+TEST_F(ServerTest, EveryCallSendsItsRequestAndLogsNoSecret) {
+    for (const std::string token : {"", "tok3n"}) {
+        chiave() = token;
+        for (const CallCase& expected : allCalls()) {
+            SCOPED_TRACE(expected.api + " " + token);
+            expected.call();
+            awaitAnswers();
+            auto requests = server.takeRequests();
+            ASSERT_EQ(requests.size(), expected.needsLogin && token.empty() ? 0u : 1u);
+            if (requests.empty()) continue;
+            LoopbackServer::Request& request = requests[0];
+            EXPECT_EQ(request.path, "/mfl/" + expected.api + ".php");
+            EXPECT_EQ(request.method, expected.method);
+            EXPECT_EQ(request.body, expected.body.empty() ? "" : Json::parse(expected.body).dump());
+            EXPECT_EQ(request.headers["Content-Type"], "application/json");
+            EXPECT_EQ(request.headers["Cache-Control"], "no-cache");
+            EXPECT_EQ(request.headers.contains("X-API-Key"), !token.empty());
+            EXPECT_EQ(request.headers["X-API-Key"], token);
+        }
+    }
+    EXPECT_FALSE(logged("tok3n") || logged("hunter2"));
+}
+
+TEST_F(ServerTest, ErrorStatusesAreFailures) {
+    for (const int status : {201, 302, 404, 500}) {
+        server.answerWith({R"({"tot":5})", status});
+        EXPECT_EQ(outcomes(), failures) << status;
+    }
+    EXPECT_TRUE(logged("api non trovata"));
+}
+
+TEST_F(ServerTest, ASilentServerTimesOutAfterFiveSeconds) {
+    server.answerWith({.hangs = true});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(outcomes(), failures);
+    EXPECT_NEAR(Millis(std::chrono::steady_clock::now() - start).count(), 7000, 2100);
+}
+
+TEST_F(ServerTest, ABodyThatIsNotJsonIsAnAnswerWithoutFields) {
+    const std::multiset<std::string> answered{"ping",  "login", "no coins", "progress",
+                                              "stats", "event", "settings"};
+    for (const std::string& body : {std::string("<html>"), std::string("[1]"), std::string(100'000, '[')}) {
+        server.answerWith({body});
+        EXPECT_EQ(outcomes(), answered);
+    }
+}
+
+TEST_F(ServerTest, NoAddressOrAnUnsafeOneFailsOnTheNextFrame) {
+    for (const char* address : {"", "http://example.invalid/mfl/", "http://127.0.0.1@example.invalid/",
+                                "http://127.0.0.1.example.invalid/", "file:///tmp/"}) {
+        useServer(address);
+        lines.clear();
+        std::optional<bool> answered;
+        isServerAvailable([&](bool ok) { answered = ok; });
+        step();
+        EXPECT_EQ(answered, false) << address;
+        EXPECT_TRUE(logged(*address ? "only https" : "no address")) << address;
+    }
+}
+
+TEST_F(ServerTest, AnswersAreDecodedTolerantly) {
+    const ServerSettings switches =
+        answerTo(loadServerSettings, R"({"settings":{"mandaLogs":0,"adsOn":false,"eventiOn":null}})");
+    EXPECT_TRUE(switches.mandaLogs);
+    EXPECT_FALSE(switches.adsOn || switches.eventiOn || switches.salvaLogs);
+
+    News news = answerTo(getNews, R"({"news":{"news":{"iOs":{"date":1},
+        "Android":{"date":"9","minV":"2.0","EN":["a","b"]}}}})")
+                    .value();
+    EXPECT_EQ(concat(news.date, ' ', news.minV, ' ', news.lines["EN"].at(1)), "9 2.0 b");
+
+    const King king = answerTo(getKing, R"({"stato_evento":0,"puo_riscuotere":true,"evento_corrente":
+        {"aspetto_personaggio":"{\"skin\":2}","montepremi":"50","record_monete":[]}})")
+                          .value();
+    EXPECT_EQ(king.aspetto_personaggio.value().skin, 2);
+    EXPECT_EQ(concat(king.montepremi, ' ', king.record_monete, ' ', king.stato_evento.value()), "50 0 0");
+    EXPECT_TRUE(king.puo_riscuotere);
+
+    Charts charts =
+        answerTo(getCharts, R"({"charts":{"kills":[{"punteggio":12,"aspetto_personaggio":{"capelli":99}}]}})")
+            .value();
+    EXPECT_EQ(charts["kills"].at(0).punteggio, 12);
+    EXPECT_EQ(charts["kills"].at(0).aspetto_personaggio.capelli, 24);
+
+    EXPECT_EQ(answerTo(getProsismoEvento, R"({"evento":{"secondi_a_fine":30}})").value().secondi_a_fine, 30);
+    chiave() = "t";
+    EXPECT_TRUE(answerTo(eliminaUtente, R"({"status":102})").value().isRefused());
+    EXPECT_FALSE(answerTo(eliminaUtente, R"({"token":"x"})").value().isRefused());
+}
+
+TEST_F(ServerTest, TheSaveCounterDecidesWhichCopyWins) {
+    const auto wrapped = [](std::string_view text) { return '"' + puppatore::puppa(text) + '"'; };
+    const struct {
+        std::string copy;
+        bool checksCounter, isTaken;
+    } cases[]{
+        {R"({"ts":7,"money":1})", true, false},
+        {R"({"ts":8,"money":1})", true, true},
+        {wrapped(R"({"ts":8,"money":1})"), true, true},
+        {R"("{\"ts\":3,\"money\":1}")", false, true},
+        {R"({"ts":0,"money":1})", false, true},
+        {R"({"money":1})", false, false},
+        {R"("#garbled")", false, false},
+        {"null", false, false},
+    };
+    chiave() = "t";
+    for (const auto& [copy, checksCounter, isTaken] : cases) {
+        gameProgress::progress() = {.kills = 9, .money = 500, .ts = 7};
+        int changes = 0;
+        gameProgress::onDataChanged() = [&] { ++changes; };
+        server.answerWith({R"({"progressi":)" + copy + "}"});
+        gameProgress::caricaDalServer(checksCounter);
+        awaitAnswers();
+        EXPECT_EQ(gameProgress::progress().money, isTaken ? 1 : 500) << copy;
+        EXPECT_EQ(gameProgress::progress().kills, isTaken ? 0 : 9) << copy;
+        EXPECT_EQ(changes, 1) << copy;
+    }
+}
+
+TEST_F(ServerTest, ASaveUploadsExactlyWhatItWrote) {
+    chiave() = "t";
+    gameProgress::save(true);
+    gameProgress::save();
+    awaitAnswers();
+    const auto requests = server.takeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(Json::parse(requests[0].body)["dati"], document("gameProgress.txt"));
+    EXPECT_EQ(Json::parse(requests[0].body)["ts"], 2);
+}
+
+TEST_F(ServerTest, OnlyTheFirstErrorIsReportedAndOnlyWhenTheServerAsks) {
+    EXPECT_FALSE(errorHandler("unasked", ""));
+    EXPECT_EQ(network::pending(), 0);
+
+    restart();
+    gameProgress::serverSettings().mandaLogs = true;
+    gameProgress::progress() = {.sopScn = 3, .sopLvl = 7};
+    util::state().isSopravvivenza = true;
+    util::installPrintHook();
+    print("a\tb");
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_TRUE(errorHandler("no " + (folder / "resources/x").string(), "in a timer"));
+    EXPECT_TRUE(errorHandler("second", ""));
+    awaitAnswers();
+
+    const auto requests = server.takeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string report = Json::parse(requests[0].body)["log"];
+    EXPECT_THAT(report, testing::StartsWith(gameProgress::progress().toJson() + "\n\n--------\n\n2024-06-"));
+    EXPECT_THAT(report, HasSubstr("\ta    b\n\n\nLiv:(sopravvivenza) 3/7\n\nRAM: "));
+    EXPECT_THAT(report, testing::EndsWith("\n\nno resources/x\nin a timer"));
+    EXPECT_THAT(util::getLogs(), testing::Not(HasSubstr("richiesta")));
+}
+
+}  // namespace
+}  // namespace mirefall
