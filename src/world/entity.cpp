@@ -69,7 +69,7 @@ bool Entity::hasAnimation(std::string_view name) const {
     if (animations_.contains(name)) return true;
     if (!sprite_) return false;
     const SpriteData* sheet =
-        findSpriteData(sprite_->dataName.empty() ? sprite_->fileName : sprite_->dataName);
+        findSpriteData(sprite_->dataName);
     return sheet && sheet->animation(name);
 }
 
