@@ -68,8 +68,7 @@ void Entity::play(std::string_view name, Action onEnd) {
 bool Entity::hasAnimation(std::string_view name) const {
     if (animations_.contains(name)) return true;
     if (!sprite_) return false;
-    const SpriteData* sheet =
-        findSpriteData(sprite_->dataName);
+    const SpriteData* sheet = findSpriteData(sprite_->dataName);
     return sheet && sheet->animation(name);
 }
 

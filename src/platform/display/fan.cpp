@@ -18,7 +18,8 @@ void Fan::drawFill(Painter& painter, const Placement& placement) {
     if (rim_.empty()) return;
     const Brush brush(painter, placement, fill, blendMode, box());
     Vec2 previous = rim_.back();
-    for (const Vec2 point : rim_) brush.paintConvex(outlines::Piece{hub_, std::exchange(previous, point), point, point});
+    for (const Vec2 point : rim_)
+        brush.paintConvex(outlines::Piece{hub_, std::exchange(previous, point), point, point});
 }
 
 }  // namespace mirefall
