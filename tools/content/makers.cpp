@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/audio.h"
+#include "figure/figures.h"
 #include "picture/picture.h"
 #include "texts/texts.h"
 
@@ -14,6 +15,7 @@ void makeNothing(Job&) {}
 constexpr Maker kMakers[] = {
     {".pic", makePictures, "picture"},
     {".texts", makeTexts, "texts"},
+    {".fig", makeFigures, "figure"},
     {".sound", audio::makeAudio, "audio"},
     {".music", audio::makeAudio, "audio"},
 
