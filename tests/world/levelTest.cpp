@@ -1,0 +1,156 @@
+// The frame list, script commands, figures and the level's small services.
+#include "support/levelFixture.h"
+
+namespace mirefall {
+namespace {
+
+using LevelTest = LevelFixture;
+using testing::ElementsAre;
+
+TEST_F(LevelTest, FrameListMayChangeWhileItRuns) {
+    std::string ran;
+    FrameEntryId first = 0;
+    first = level().addFrameEntry([&] {
+        ran += 'a';
+        level().rimuoviMetodoFrame(first);
+        level().addFrameEntry([&] { ran += 'c'; });
+    });
+    level().addFrameEntry([&] { ran += 'b'; });
+    step(2);
+    EXPECT_EQ(ran, "abbc");
+
+    level().addFrameEntry([] { scenes::removeCurrent(); });
+    level().addFrameEntry([&] { ran += '!'; });
+    step(2);
+    EXPECT_EQ(ran, "abbcbc");
+    EXPECT_EQ(currentLevel(), nullptr);
+}
+
+TEST_F(LevelTest, PauseHoldsTimersStoppableEntriesAndTheEndOfADialogue) {
+    int stoppable = 0, unstoppable = 0, timers = 0, endings = 0;
+    level().addFrameEntry([&] { ++stoppable; });
+    level().addFrameEntry([&] { ++unstoppable; }, FrameEntry::unstoppable);
+    util::makeTimer(100ms, [&] { ++timers; });
+    level().onTermineConversazione = [&] { ++endings; };
+    level().pauseGame();
+    step(90);
+    EXPECT_THAT((std::array{stoppable, unstoppable, timers, endings}), ElementsAre(0, 90, 0, 0));
+    level().resumeGame();
+    step(90);
+    EXPECT_THAT((std::array{stoppable, unstoppable, timers, endings}), ElementsAre(90, 180, 1, 1));
+}
+
+TEST_F(LevelTest, CommandsReachKeysTagsCountersAndDelays) {
+    std::string calls;
+    const auto add = [&](std::string name, std::string chiave, std::string tag) -> Entity& {
+        Entity& thing = addThing({});
+        thing.chiave = chiave;
+        thing.tag = tag;
+        thing.defineMethod("say", [&calls, name](const ScriptArgs& args) { calls += name + args.text(0); });
+        return thing;
+    };
+    add("A", "door", "");
+    add("B", "door", "");
+    add("C", "", "pack");
+    Entity& last = add("D", "", "pack");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"door.say", "A"},
+        {"pack.say#x,door.say#0.5", "CxDxA0"},
+        {"counter=n=2=door.say,counter=n=2=pack.say,counter=n=2=door.say", "CD"},
+        {"nobody.say,door.fly,door,counter=n,wait=5,>,=", ""},
+    };
+    for (const auto& [commands, expected] : cases) {
+        runCommands(commands);
+        EXPECT_EQ(std::exchange(calls, ""), expected) << commands;
+    }
+
+    doOnEnd("later=500=pack.say");
+    last.remove();
+    wait(400ms);
+    EXPECT_EQ(calls, "");
+    wait(200ms);
+    EXPECT_EQ(calls, "C");
+
+    doOnEnd("gameOver");
+    EXPECT_TRUE(level().gameOverDone && hero().vita == 0);
+}
+
+TEST_F(LevelTest, AFigureTurnsWhenItsAnimationEndsAndKeepsItsSize) {
+    Figure& boss = addZombie({});
+    boss.node()->setScale(boss.unitaDiScala = 2);
+    Action endTurn;
+    boss.overrideAnimation("turn", [&](Action onEnd) { endTurn = onEnd; });
+    boss.overrideAnimation("stay", [](Action) {});
+
+    EXPECT_FALSE(boss.faceIt(boss.x() - 10));
+    EXPECT_TRUE(boss.faceIt(boss.x() - 11));
+    EXPECT_EQ(boss.facing(), 1);
+    endTurn();
+    EXPECT_EQ(boss.node()->xScale, -2);
+    boss.invoke("gira");
+    endTurn();
+    EXPECT_EQ(boss.node()->xScale, 2);
+}
+
+TEST_F(LevelTest, ANoiseDrawsZombiesForEightSeconds) {
+    Enemy &near = addZombie({150, 0}), &seeing = addZombie({150, 60}), &far = addZombie({600, 0});
+    Enemy& boss = addZombie({150, -60});
+    boss.isBoss = true;
+    Entity& plate = addThing({100, 0});
+    plate.isArma = true;
+    playSoundCh("bottone", plate);
+    EXPECT_TRUE(near.isAttivo && seeing.isAttivo);
+    EXPECT_FALSE(far.isAttivo || boss.isAttivo);
+
+    attivaZombies(std::nullopt, &plate);
+    EXPECT_TRUE(far.isAttivo);
+    step(2);
+    EXPECT_EQ(level().attraenti.size(), 1u);
+
+    seeing.vistoCh = true;
+    wait(8s);
+    EXPECT_TRUE(!near.isAttivo && near.isCamminando && seeing.isAttivo);
+    EXPECT_TRUE(level().attraenti.empty());
+}
+
+TEST_F(LevelTest, AShockWaveFillsASquareButStopsAtWalls) {
+    Enemy &corner = addZombie({140, 140}), &outside = addZombie({160, 0}), &sheltered = addZombie({-100, 0});
+    addWall({-50, 0}, 20, 100);
+    ondaDurto(hero(), {.uccidi = true});
+    EXPECT_THAT((std::array{*corner.vita, *outside.vita, *sheltered.vita}), ElementsAre(0, 3, 3));
+}
+
+TEST_F(LevelTest, CountersDoubleExperienceAndRestInTheTutorial) {
+    level().exp2x = true;
+    upgrade(Counter::exp, 1);
+    upgrade(Counter::kills, 1);
+    gameProgress::tmp().tutorialMode = true;
+    doOnEnd("expPlus");
+    EXPECT_EQ(level().exp, 2);
+    EXPECT_EQ(level().kills, 1);
+}
+
+TEST_F(LevelTest, ABitesFlashEndsNeitherALockedBlackoutNorAFlatBattery) {
+    momentoHorror(true);
+    momentoHorrorFine();
+    EXPECT_TRUE(lights::isBlackout());
+    momentoHorrorFine(true);
+    EXPECT_FALSE(lights::isBlackout());
+
+    spegniLuce();
+    momentoHorror();
+    momentoHorrorFine();
+    EXPECT_TRUE(lights::isBlackout());
+}
+
+TEST_F(LevelTest, GrassBladesAreCappedAndClearAway) {
+    const int before = level().mainFrame->numChildren();
+    for (int i = 0; i < 20; ++i) filiErba(hero());
+    EXPECT_EQ(level().mainFrame->numChildren(), before + 45);
+    wait(6s);
+    EXPECT_EQ(level().mainFrame->numChildren(), before);
+}
+
+}  // namespace
+}  // namespace mirefall
