@@ -45,7 +45,7 @@ void newGame() {
 }
 
 void newSettings() {
-    settings() = {};
+    settings() = Settings();
 }
 
 std::optional<int> getLvl(int scn, int lvl) {

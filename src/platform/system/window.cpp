@@ -24,8 +24,7 @@ void startVideo(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Video stays up for the process: restarting it for each run would reload the GL driver.
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw StartupError(concat("There is no display to draw on (", SDL_GetError(), ")."));
     // With no desktop SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -64,13 +63,18 @@ std::string keyName(SDL_Keycode key) {
 }  // namespace
 
 Window::Window(const RunOptions& options) : isOffscreen_(options.headless), lastFinger_(kMouseFinger) {
-    startVideo(isOffscreen_);
+    const bool isFirst = !SDL_WasInit(SDL_INIT_VIDEO);
+    if (isFirst) startVideo(isOffscreen_);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+
+    // Offscreen, video and the GL driver stay loaded for the process. Unloading the driver after each run is
+    // slow, and makes its global tables look like leaks.
+    if (isFirst && isOffscreen_) SDL_GL_LoadLibrary(nullptr);
 
     PixelSize size{options.width, options.height};
     Uint32 flags = SDL_WINDOW_OPENGL;

@@ -76,7 +76,7 @@ std::string formatCoins(std::int64_t amount) {
     std::string text = std::to_string(amount);
     const int firstDigit = amount < 0 ? 1 : 0;
     for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3)
-        text.insert(place, "'");
+        text.insert(text.begin() + place, '\'');
     return text;
 }
 
