@@ -21,6 +21,7 @@ class SmartSprite;
 /// A wall, roof or tall thing that lets the hero show through while he is behind it.
 struct Fading {
     double vanishingPointYMin = 0, vanishingPointYMax = 0;
+    std::optional<double> limitL, limitR;  ///< As its entry gives them: it fades only between the two.
     double baseAlpha = 1, shiftMaskera = 0;
     bool sbiadisciNormale = false;
     bool sbiadito = false, sbiadendo = false;

@@ -32,7 +32,7 @@ struct LevelLayers {
 /// How the layers above make things for each other. play/ fills these in before the build. Each takes a
 /// level entry, and throws `LevelError` when it cannot be built.
 struct Makers {
-    /// The caller adds the object to the level.
+    /// The caller adds the object to the level. Null for a kind that does not exist.
     Hook<Entity*(Record entry)> creaOstacolo;
     /// Adds the weapon to `oggetti`; during play the caller gives it its body.
     Hook<Arma*(Record entry)> creaArma;
@@ -63,6 +63,8 @@ struct LevelServices {
     Hook<void(int from, std::optional<int> to, Entity* source, Action onEnd)> converse;
     /// Plays the verdict on a string of choices.
     Hook<void(std::string_view verdict)> valutazione;
+    /// Whether the bestiary has unlocked an entry, such as "zombie_5".
+    Hook<bool(std::string_view entry)> isSbloccato;
 };
 
 /// Moments that the level's data, its objective or the tutorial listen to.
@@ -168,7 +170,11 @@ public:
     double forzaCh = 1;
     std::optional<Target> illumina;  ///< What the lever aims at.
 
+    // The key items that open every lock of their kind.
+    bool passpartu = false, fusibile = false, tronchesi = false;
+
     // The action protocol.
+    int apribili = 0;  ///< How many containers the level has.
     Action azione, azioneImportante;
     Entity* oggettoAzione = nullptr;
     Entity* azioneImportanteOgg = nullptr;

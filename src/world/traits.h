@@ -126,7 +126,14 @@ struct Actions {
     Vec2 areaApribile;                     ///< The reach, as half sizes.
     bool isApribile = false, isAperta = false, isBloccato = false, serrato = false;
     bool azioneDisabilitata = false, letto = false, brillando = false;
-    std::string rimuoviAnche;  ///< An inventory item that goes with the one used on it.
+    std::string rimuoviAnche;         ///< An inventory item that goes with the one used on it.
+    bool apribleSoloDavanti = false;  ///< Reached from the front only.
+    bool coolDownAzione = false, aggiornabile = false;
+    Hook<void(bool isVicino)> aggiorna;   ///< Told at each offer test whether the hero is within reach.
+    Hook<bool()> checkSospensioneAzione;  ///< When set, the action is offered only while it holds.
+    Action azioneOutput;                  ///< What a `nonTestuale` action does.
+    Action apriAndRilasciaGiocatore;      ///< Lets the hidden hero out.
+    Action mostraBlocco;                  ///< Shows what the action needs.
     Action onDone, onRaccogli, onRaccogli2, onRaccogli3, onRightChoice;
 };
 

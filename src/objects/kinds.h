@@ -1,0 +1,26 @@
+// The kinds of level object. Each draws the object and gives it its behaviour; the table is in ostacoli.cpp.
+// The object is not in place yet while its kind runs: its entry's `position()` is where it will stand.
+#pragma once
+
+#include "objects/ostacolo.h"
+
+namespace mirefall::kinds {
+
+/// Furniture, from one picture or from a sheet.
+void arredo(Ostacolo& object);
+/// Boards nailed across a passage.
+void assi(Ostacolo& object);
+/// A particle effect.
+void effetto(Ostacolo& object);
+/// A figure that only scripts move.
+void npc(Ostacolo& object);
+/// A clothesline.
+void panni(Ostacolo& object);
+/// A door, or the leaf of a low cupboard.
+void porta(Ostacolo& object);
+/// A sliding glass door that scripts open.
+void portaVetro(Ostacolo& object);
+/// A window pane or a vase.
+void vetrata(Ostacolo& object);
+
+}  // namespace mirefall::kinds

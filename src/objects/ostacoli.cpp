@@ -1,0 +1,83 @@
+#include "objects/ostacoli.h"
+
+#include <algorithm>
+
+#include "objects/kinds.h"
+#include "objects/tail.h"
+#include "platform/core/log.h"
+#include "world/level.h"
+#include "world/services.h"
+
+namespace mirefall::ostacoli {
+namespace {
+
+struct Kind {
+    std::string_view tipo;
+    void (*build)(Ostacolo&);
+};
+
+// TODO: companions, step puzzles, hordes, dispensers, light beams, lawns, texts, webs and cables.
+constexpr Kind kKinds[] = {
+    {"arredo", kinds::arredo},         {"assi", kinds::assi},
+    {"effetto", kinds::effetto},       {"NPC", kinds::npc},
+    {"panni", kinds::panni},           {"porta", kinds::porta},
+    {"portaVetro", kinds::portaVetro}, {"vetrata", kinds::vetrata},
+};
+
+/// Survival plays in the story's levels, without their story.
+void stripForSurvival(const Record& entry) {
+    const std::string fileName = entry.text("fileName", "");
+    if (fileName == "auto" || fileName == "cabina" || entry.flag("isLeva") || entry.flag("isDialogoGenerato"))
+        return;
+    for (const char* key : {"azione", "reagisci", "isBloccato", "chiuso", "azioneSpeciale"}) entry.erase(key);
+}
+
+/// One who is not there to be rescued.
+Entity* makeBystander(const Record& entry) {
+    if (level().isSopravvivenza) stripForSurvival(entry);
+    const Record look;
+    look.copyKey(entry, "fileName");
+    Figure* survivor = level().creaSuperstite(look);
+    if (!survivor) return nullptr;
+    survivor->isSuperstite = survivor->attrae = false;
+    finishFigure(*survivor, entry);
+    return survivor;
+}
+
+}  // namespace
+
+Entity* creaOstacolo(Record entry) {
+    return entry.text("tipo") == "superstite" ? makeBystander(entry) : makeObject(std::move(entry));
+}
+
+Ostacolo* makeObject(Record entry) {
+    if (level().isSopravvivenza) stripForSurvival(entry);
+    if (entry.text("tipo") == "piatto" && (entry.flag("azione") || entry.flag("azioneSpeciale"))) {
+        entry.set("tipo", "arredo");
+        entry.set("inerme", true);
+    }
+
+    const std::string tipo = entry.text("tipo");
+    const Kind* kind = std::ranges::find(kKinds, tipo, &Kind::tipo);
+    if (kind == std::end(kKinds)) {
+        print(entry.source(), ": skipped an object of the unknown kind \"", tipo, "\"");
+        return nullptr;
+    }
+
+    const std::optional<Color> tint = entry.color();
+    Ostacolo& object = level().make<Ostacolo>(std::move(entry));
+    kind->build(object);
+    finishObject(object, tint);
+    return &object;
+}
+
+Ostacolo* spawnObject(Record entry, int idx) {
+    Ostacolo* object = makeObject(std::move(entry));
+    if (!object) return nullptr;
+    level().oggetti.push_back(object);
+    creaOggetto(*object);
+    object->idx = idx;
+    return object;
+}
+
+}  // namespace mirefall::ostacoli
