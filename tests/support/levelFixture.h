@@ -60,6 +60,20 @@ public:
     void cammina() override { isCamminando = true; }
 };
 
+/// A weapon that cannot be thrown.
+class TestWeapon : public Arma {
+public:
+    explicit TestWeapon(Vec2 place) {
+        setNode(newRect(level().mainFrame, place.x, place.y, 20, 20));
+        isArma = true;
+    }
+    void raccogli() override { hero().arma = this; }
+    void usa(double) override {}
+    void rompi() override { isRotto = true; }
+    void scarta() override {}
+    void pose(Pose) override {}
+};
+
 /// Runs the frame list, the camera, the lights and the wall masks. It has no nearby pass and no depth sort.
 class TestLevel : public Level {
 public:

@@ -39,6 +39,18 @@ TEST_F(BurningTest, ABurnerKillsTheHeroInFiveSecondsButSparesZombies) {
     EXPECT_TRUE(level().gameOverDone);
 }
 
+TEST_F(BurningTest, AnExtinguisherInHandPutsOutTheSourceInstead) {
+    Entity& fire = addThing({30, 0});
+    std::string events;
+    fire.spegni = [&] { events += "out"; };
+    level().make<TestWeapon>(hero().position()).raccogli();
+    hero().arma->spray = [&] { events += "spray, "; };
+    incendia(hero(), &fire);
+    wait(150ms);
+    EXPECT_EQ(events, "spray, out");
+    EXPECT_FALSE(hero().aFuoco);
+}
+
 TEST_F(BurningTest, EachKindEndsItsOwnWay) {
     Enemy& boss = addZombie({100, 0});
     boss.isBoss = true;

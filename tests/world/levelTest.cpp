@@ -144,6 +144,33 @@ TEST_F(LevelTest, ABitesFlashEndsNeitherALockedBlackoutNorAFlatBattery) {
     EXPECT_TRUE(lights::isBlackout());
 }
 
+TEST_F(LevelTest, ASinkingThingSplashesWhereItIsAndSurfacesWhole) {
+    const Ref<Group> surface =
+        newGroup(level().gruppoPavimentoImpermeabile, screen::centerX, screen::centerY);
+    Entity &pool = level().make(surface.get()), &plank = addThing({100, 50});
+    const Enemy& zombie = addZombie({200, 0});
+    plank.affonda(&pool);
+    plank.affonda(&pool);
+    EXPECT_EQ(plank.height(), 15);
+    EXPECT_EQ(surface->children().back()->position(), (Vec2{100, 50}));
+    EXPECT_TRUE(zombie.isAttivo);
+    plank.affondaOff();
+    EXPECT_EQ(plank.height(), 20);
+}
+
+TEST_F(LevelTest, OnlyWholeHealersRaiseAColumnAndItGoesAgain) {
+    Entity &whole = addThing({}), &broken = addThing({});
+    broken.isRotto = true;
+    level().guaritori = {&whole, &broken};
+    guaritoriAzione(kWhite);
+    wait(1s);
+    ASSERT_EQ(whole.dipendenze.size(), 1u);
+    EXPECT_EQ(whole.dipendenze[0].node->height(), 500);
+    EXPECT_TRUE(broken.dipendenze.empty());
+    wait(6s);
+    EXPECT_TRUE(whole.dipendenze.empty());
+}
+
 TEST_F(LevelTest, GrassBladesAreCappedAndClearAway) {
     const int before = level().mainFrame->numChildren();
     for (int i = 0; i < 20; ++i) filiErba(hero());

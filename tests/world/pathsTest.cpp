@@ -60,6 +60,17 @@ TEST_F(PathsTest, DoorsAndCornersBlockALine) {
     EXPECT_FALSE(isAccessibile(hero(), zombie));
 }
 
+TEST_F(PathsTest, ALongWeaponStandsUprightOnlyForAWallAtItsLongEnd) {
+    Arma& pole = level().make<TestWeapon>(hero().position());
+    addWall({50, 0}, 10, 80);
+    hero().node()->xScale = -1;
+    pole.isLunga = true;
+    EXPECT_FALSE(ruotaSeTocca(pole, hero()));
+    pole.isLungaBack = true;
+    EXPECT_TRUE(ruotaSeTocca(pole, hero()));
+    EXPECT_EQ(pole.node()->rotation, 270);
+}
+
 TEST_F(PathsTest, FindsTheWayRoundAWallAndThroughADoorOneCellAFrame) {
     Enemy& zombie = addZombie({120, 0});
     addWall({60, -350}, 20, 800);
