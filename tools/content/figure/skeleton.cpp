@@ -59,7 +59,7 @@ Skeleton::Skeleton(const Build& build, const Pose& pose, int frameWidth, int fra
                         .anchor = top,
                         .angle = pose.lean};
 
-    const Point stance = forward * (build.stance * (1 - pose.twist * 0.5));
+    const Point stance = forward * (build.stance * pose.stance);
     placeLeg(Bone::kNearLeg, Bone::kNearFoot, hip - stance, pose.nearLeg, build);
     placeLeg(Bone::kFarLeg, Bone::kFarFoot, hip + stance, pose.farLeg, build);
 
@@ -89,17 +89,18 @@ Skeleton::Skeleton(const Build& build, const Pose& pose, int frameWidth, int fra
 void Skeleton::placeLeg(Bone leg, Bone foot, Point hip, Pair angles, const Build& build) {
     at(leg) = limb(hip, angles, build.legs, build.leg);
     at(leg).capLength = 1;
-    const double tilt = std::abs(angles[1]) < kFlatFootDegrees ? 0 : angles[1];
+    const double tilt = std::abs(angles[1]) < kFlatFootDegrees ? 0 : std::round(angles[1] / 45) * 45;
     const Point ankle = snapped(at(leg).points[2] + along(tilt, 0.3), build.foot);
-    at(foot) = stub(ankle - along(tilt + 90, 0.6), ankle + along(tilt + 90, build.foot), build.foot, -tilt);
+    const Point toe = snapped(ankle + along(tilt + 90, build.foot + (tilt == 0 ? 0.3 : 0)), build.foot);
+    at(foot) = stub(ankle - along(tilt + 90, tilt == 0 ? 0.6 : 0), toe, build.foot, -tilt);
 }
 
 void Skeleton::placeArm(Bone arm, Bone hand, Point shoulder, Pair angles, const Build& build,
                         const Pose& pose) {
     at(arm) = limb(shoulder, angles, (build.arms - 1) * pose.reach, build.arm);
-    const Point wrist = at(arm).points[2] + along(angles[1], 0.6);
-    at(hand) = stub(wrist, wrist + along(angles[1] - pose.wrist, 0.6 + std::abs(pose.wrist) / 50), build.hand,
-                    -angles[1]);
+    const Point wrist = snapped(at(arm).points[2] + along(angles[1], 0.9), build.hand);
+    const Point fingers = snapped(wrist + along(angles[1] - pose.wrist, std::abs(pose.wrist) / 45), build.hand);
+    at(hand) = stub(wrist, fingers, build.hand, -angles[1]);
 }
 
 void Skeleton::standOnGround(double x, double groundY) {
