@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/contentFolder.h"
+#include "core/job.h"
 #include "figure/library.h"
 #include "figure/painter.h"
 
