@@ -75,9 +75,10 @@ TEST(Figures, AnimationsThatTheGameWaitsForEnd) {
                 ElementsAre("turn", "turnUp", "lancia", "lancia2"));
     for (const char* source : {"lib/img/sprites/zombies.fig", "lib/img/sprites/zombiesLate.fig"}) {
         for (const Figure& zombie : Cast(source).all()) {
-            EXPECT_THAT(namesPlayingOnce(zombie),
-                        testing::IsSupersetOf({"turn", "attack", "attack2", "cadi", "cadi2", "alzati", "alzati2",
-                                               "die", "die2", "sdraiati", "strisciaTurn", "siediti"}))
+            EXPECT_THAT(
+                namesPlayingOnce(zombie),
+                testing::IsSupersetOf({"turn", "attack", "attack2", "cadi", "cadi2", "alzati", "alzati2",
+                                       "die", "die2", "sdraiati", "strisciaTurn", "siediti"}))
                 << zombie.file;
         }
     }
@@ -89,7 +90,8 @@ TEST(Figures, SheetsThatBorrowTheHerosEntryHaveHisFrames) {
          {"hero.fig", "personaggio/look.fig", "personaggio/gear.fig", "superstiti/survivors.fig"}) {
         for (const Figure& figure : Cast("lib/img/sprites/" + source).all()) {
             if (figure.entry.empty()) continue;
-            EXPECT_EQ(std::pair(figure.width, figure.height), std::pair(hero.width, hero.height)) << figure.file;
+            EXPECT_EQ(std::pair(figure.width, figure.height), std::pair(hero.width, hero.height))
+                << figure.file;
             EXPECT_TRUE(figure.moves.poses == hero.moves.poses) << figure.file;
         }
     }
@@ -101,8 +103,8 @@ TEST(Figures, StackedLayersLeaveTheArmInFrontAndNoGaps) {
                     "figure whole like=heroic skin=tint body trousers darkShoes top neckline long\n"
                     "figure arm like=layer skin=red nearArm");
     const Figure whole = cast["whole"];
-    const std::vector<Figure> layers = {cast["pelle1.png"], cast["arm"], cast["gambe1.png"], cast["busto1.png"],
-                                        cast["capelli4.png"]};
+    const std::vector<Figure> layers = {cast["pelle1.png"], cast["arm"], cast["gambe1.png"],
+                                        cast["busto1.png"], cast["capelli4.png"]};
     for (const Pose& pose : whole.moves.poses) {
         Canvas stack(whole.width, whole.height);
         for (const Figure& layer : layers) stack.draw(paintFrame(layer, pose, kOutline), 0, 0);

@@ -16,10 +16,10 @@ namespace content::figure {
 using Pair = std::array<double, 2>;
 
 struct Build {
-    double legs = 9, torso = 8, arms = 8, neck = 0;        // lengths
-    double hips = 3.8, belly = 3.9, chest = 4.1;           // radii of the torso
+    double legs = 9, torso = 8, arms = 8, neck = 0;         // lengths
+    double hips = 3.8, belly = 3.9, chest = 4.1;            // radii of the torso
     double arm = 1.45, leg = 1.8, hand = 1.6, foot = 1.48;  // radii
-    double shoulders = 3.8, stance = 2;                    // from the spine to each side
+    double shoulders = 3.8, stance = 2;                     // from the spine to each side
 };
 
 // Angles are degrees from hanging straight down, positive towards where the figure faces (right).
@@ -28,9 +28,9 @@ struct Pose {
     Pair head{};                                    // shift from the neck
     double lean = 0, nod = 0, wrist = 0;
     double x = 0, lift = 0, squash = 0;
-    double reach = 1;  // stretches the arms
-    double twist = 0;  // 0 shows both shoulders, 1 is side on
-    double look = 0;   // slides the face across the head
+    double reach = 1;   // stretches the arms
+    double twist = 0;   // 0 shows both shoulders, 1 is side on
+    double look = 0;    // slides the face across the head
     double stance = 1;  // narrows the hips, so that both steps of a walk open equally wide
     double mirror = 0;
     std::set<std::string> tags;

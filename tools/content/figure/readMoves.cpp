@@ -14,8 +14,8 @@ constexpr std::pair<std::string_view, Pair Pose::*> kPairs[] = {{"nearArm", &Pos
                                                                 {"farLeg", &Pose::farLeg},
                                                                 {"head", &Pose::head}};
 constexpr std::pair<std::string_view, double Pose::*> kNumbers[] = {
-    {"lean", &Pose::lean}, {"nod", &Pose::nod},       {"wrist", &Pose::wrist}, {"x", &Pose::x},
-    {"lift", &Pose::lift}, {"squash", &Pose::squash}, {"reach", &Pose::reach}, {"twist", &Pose::twist},
+    {"lean", &Pose::lean}, {"nod", &Pose::nod},       {"wrist", &Pose::wrist},  {"x", &Pose::x},
+    {"lift", &Pose::lift}, {"squash", &Pose::squash}, {"reach", &Pose::reach},  {"twist", &Pose::twist},
     {"look", &Pose::look}, {"mirror", &Pose::mirror}, {"stance", &Pose::stance}};
 
 using PoseLines = std::map<std::string, const Line*>;

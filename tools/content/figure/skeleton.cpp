@@ -99,7 +99,8 @@ void Skeleton::placeArm(Bone arm, Bone hand, Point shoulder, Pair angles, const 
                         const Pose& pose) {
     at(arm) = limb(shoulder, angles, (build.arms - 1) * pose.reach, build.arm);
     const Point wrist = snapped(at(arm).points[2] + along(angles[1], 0.9), build.hand);
-    const Point fingers = snapped(wrist + along(angles[1] - pose.wrist, std::abs(pose.wrist) / 45), build.hand);
+    const Point fingers =
+        snapped(wrist + along(angles[1] - pose.wrist, std::abs(pose.wrist) / 45), build.hand);
     at(hand) = stub(wrist, fingers, build.hand, -angles[1]);
 }
 
