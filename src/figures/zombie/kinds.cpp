@@ -1,0 +1,74 @@
+#include "figures/zombie/kinds.h"
+
+#include <array>
+
+#include "base/util/timers.h"
+#include "figures/zombie/classes.h"
+#include "world/level.h"
+#include "world/services.h"
+
+namespace mirefall::personaggi {
+namespace {
+
+struct ZombieKind {
+    std::string_view tipo;
+    Enemy& (*make)(Group* grp);
+};
+
+// TODO: the animals, pests, lying zombies and bosses: a file and a row for each.
+constexpr std::array<ZombieKind, 0> kKinds{};
+
+const ZombieKind* findKind(std::string_view tipo) {
+    for (const ZombieKind& kind : kKinds)
+        if (kind.tipo == tipo) return &kind;
+    return nullptr;
+}
+
+void makeBurning(Zombie& zombie) {
+    zombie.suono = "fuoco";
+    zombie.inossidabile = zombie.bruciatore = true;
+    zombie.coloreFiamma = Color{0.15, 0.7, 0.258, 0.2};
+    util::makeTimer(1s, [&zombie] {
+        if (!zombie.morto) incendia(zombie);
+    });
+    zombie.onMorto = [&zombie] {
+        zombie.spegni();
+        zombie.suono.clear();
+    };
+}
+
+void makeRunner(Zombie& zombie) {
+    zombie.vita = 15;
+    zombie.extraSpeed = 10;
+    zombie.sanoMode = true;
+    zombie.areaAttenzione = {200, 200};
+    zombie.areaAttacco = Vec2{50, 50};
+    zombie.discriminaAttenzione = [] { return hero().isMoving(); };
+}
+
+}  // namespace
+
+Enemy* creaZombieDiTipo(std::string_view tipo, Group* grp) {
+    const ZombieKind* kind = findKind(tipo);
+    if (!kind) return nullptr;
+    Enemy& enemy = kind->make(grp);
+    enemy.tipo = tipo;
+    return &enemy;
+}
+
+bool isZombieKind(std::string_view tipo) {
+    return findKind(tipo) != nullptr;
+}
+
+void applyClassExtras(Zombie& zombie, const Record& entry) {
+    switch (zombie.classe) {
+        case zombieClass::kMould: return makeMouldy(zombie);
+        case zombieClass::kSpitter: return makeSpitter(zombie);
+        case zombieClass::kRunner: return makeRunner(zombie);
+        case zombieClass::kFire:
+            level().perShop.fuoco = true;
+            if (!entry.flag("nonBruciare")) makeBurning(zombie);
+    }
+}
+
+}  // namespace mirefall::personaggi
