@@ -53,8 +53,8 @@ void bleed(Figure& figure) {
 void perdiStella(Figure& who) {
     if (std::exchange(who.stellaPersa, true)) return;
     const Vec2 at = hero().worldPosition();
-    witherStar(
-        createNewImage("lib/img/scenes/menu/stellaPersa.png", at.x, at.y - kLostStarHeight, level().mainFrame));
+    witherStar(createNewImage("lib/img/scenes/menu/stellaPersa.png", at.x, at.y - kLostStarHeight,
+                              level().mainFrame));
 }
 
 void flashRed(Shape& layer, Color rest) {

@@ -73,7 +73,7 @@ bool Entity::hasAnimation(std::string_view name) const {
 }
 
 bool Entity::isPlaying(std::string_view name) const {
-    return sprite_ && sprite_->isSeq(name);
+    return sprite_ && sprite_->currSeq() == name;
 }
 
 void Entity::overrideAnimation(std::string name, Hook<void(Action)> replacement) {

@@ -46,7 +46,7 @@ public:
     std::optional<Vec2> vaiQui;
     std::optional<int> cellaCorrente;   ///< The path finder's cell under it.
     std::optional<Millis> pfStartTime;  ///< Set while a search runs.
-    bool vaiQuiDaPorta = false;
+    bool vaiQuiDaPorta = false, hoAppenaApertoPorta = false;
     bool resettaFinder = false;  ///< Asks a running search to give up.
     bool radunando = false;      ///< A companion runs to its place beside the hero.
 
@@ -83,6 +83,7 @@ public:
     Arma* armaInAria = nullptr;
     Action sparaFucile;  ///< Fires the current gun; empty without one.
     Action onRimobilizzato;
+    Ref<Shape> ombra;
 
     bool infetto = false, immobilizzato = false, fugaMomentanea = false;
     bool isMorso = false, maiMorso = false;

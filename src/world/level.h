@@ -150,6 +150,7 @@ public:
     // Who and what is in it. These lists change while they are walked: walk them by index.
     Hero* ch = nullptr;
     Entity* pavimento = nullptr;
+    Ref<Node> sporco;          ///< The dirt on that floor.
     Entity* uscita = nullptr;  ///< The exit door.
     ObjectiveState obbiettivo;
     std::vector<Entity*> oggetti;
@@ -167,6 +168,7 @@ public:
 
     // The hero's hands and feet.
     bool walkerOff = true, raccogliOff = false, comboOn = false;
+    bool amiciCombattivi = false;  ///< The companions follow him and fight.
     double forzaCh = 1;
     std::optional<Target> illumina;  ///< What the lever aims at.
 

@@ -124,7 +124,8 @@ void PlayerHero::rememberAttacker(Entity* attacker) {
     util::makeTimer(kAttackerMemory, [this, attacker] {
         if (underAttack == attacker || attacker->morto) underAttack = nullptr;
     });
-    if (!std::exchange(fugaMomentanea, true)) util::makeTimer(kEscapeTime, [this] { fugaMomentanea = false; });
+    if (!std::exchange(fugaMomentanea, true))
+        util::makeTimer(kEscapeTime, [this] { fugaMomentanea = false; });
 }
 
 void PlayerHero::recoilFrom(const Entity& attacker) {

@@ -21,9 +21,8 @@ Ref<SmartSprite> stranger(Group* grp) {
 }
 
 bool styleExists(std::string_view part, int style) {
-    return std::ranges::any_of(lookAmmessi, [&](const StyleRange& range) {
-        return range.part == part && style <= range.highest;
-    });
+    return std::ranges::any_of(
+        lookAmmessi, [&](const StyleRange& range) { return range.part == part && style <= range.highest; });
 }
 
 /// The first layer becomes the figure, and later ones go on top of it.

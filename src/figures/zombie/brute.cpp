@@ -63,7 +63,8 @@ bool canSlam(const Zombie& brute) {
 Task slam(Zombie& brute) {
     constexpr std::string_view kInterruptions[] = {"sclera", "attack"};
     brute.cicloAttacco = true;
-    for (const std::string_view name : kInterruptions) brute.overrideAnimation(std::string(name), [](Action) {});
+    for (const std::string_view name : kInterruptions)
+        brute.overrideAnimation(std::string(name), [](Action) {});
     brute.play("attack3", [&brute] { hitGround(brute); });
 
     co_await util::makeTimer(kSlamTime);
@@ -79,7 +80,8 @@ void rotAway(Zombie& brute) {
         thud(0.2, 1);
     });
     transitionFill(brute.sprite()->strato1(), {.r = 0, .g = 0, .b = 0, .time = 5s});
-    transition(brute.node(), {.xScale = 0.58 * brute.facing(), .yScale = 0.28, .time = 6s, .delay = kRotDelay});
+    transition(brute.node(),
+               {.xScale = 0.58 * brute.facing(), .yScale = 0.28, .time = 6s, .delay = kRotDelay});
 
     const auto smoke = createEffect(
         brute.node()->parent(), "fumo",

@@ -18,8 +18,9 @@ constexpr Millis kScuffleTime = 3s, kSqueezeTime = 1s;
 constexpr std::string_view kStyleWithGap = "31";
 
 bool isOnScreen(const Zombie& zombie) {
-    return zombie.isOggettoVicino && isWithin(zombie.position(), hero().worldPosition(),
-                                              screen::width * kOnScreenShare, screen::height * kOnScreenShare);
+    return zombie.isOggettoVicino &&
+           isWithin(zombie.position(), hero().worldPosition(), screen::width * kOnScreenShare,
+                    screen::height * kOnScreenShare);
 }
 
 bool isFork(Entity& thing) {
@@ -47,13 +48,15 @@ void Zombie::touch(Entity& other, ContactPhase phase) {
         return idle();
     }
     if (!other.isRumore && !isFork(other)) svuotaPuntaspilli();
-    if (classe == zombieClass::kBrute && other.colpisciZ) util::makeTimer(1ms, [&other] { other.colpisciZ(); });
+    if (classe == zombieClass::kBrute && other.colpisciZ)
+        util::makeTimer(1ms, [&other] { other.colpisciZ(); });
 
     if (phase == ContactPhase::began && !morto) {
         if (isCamminando && !other.isPiatto && !other.isArma) bumpWhileWandering(other);
         if (isAttivo && !isKnockedDown) bumpWhileHunting(other);
     }
-    if (aFuoco && (other.isPersonaggioPrincipale || other.isAccendente) && !other.aFuoco) incendia(other, this);
+    if (aFuoco && (other.isPersonaggioPrincipale || other.isAccendente) && !other.aFuoco)
+        incendia(other, this);
 }
 
 void Zombie::bumpWhileWandering(Entity& other) {
@@ -70,8 +73,8 @@ void Zombie::bumpWhileWandering(Entity& other) {
 }
 
 void Zombie::bumpWhileHunting(Entity& other) {
-    const bool isPrey =
-        other.isPersonaggioPrincipale || (!isBoss && (other.isSuperstite || (other.attrae && !other.isRumore)));
+    const bool isPrey = other.isPersonaggioPrincipale ||
+                        (!isBoss && (other.isSuperstite || (other.attrae && !other.isRumore)));
     if (isPrey && !strisciando) {
         inFaseAttacco = &other;
     } else if (isPiccolo && other.def.text("seq", "") == kStyleWithGap) {

@@ -25,25 +25,28 @@ bool isUpright(const Zombie& zombie) {
 
 /// Tentacles reach past anything but a wall.
 bool reachesHero(const Zombie& zombie) {
-    const RayHit hit = physics::firstHit(zombie.position() + Vec2{0, -5}, hero().worldPosition(), [](Node& node) {
-        const Entity* thing = entityOf(&node);
-        if (!thing || thing->attraversabile || thing->isPiatto || node.body().isSensor()) return false;
-        return thing->isMuro || thing->isPersonaggioPrincipale;
-    });
+    const RayHit hit =
+        physics::firstHit(zombie.position() + Vec2{0, -5}, hero().worldPosition(), [](Node& node) {
+            const Entity* thing = entityOf(&node);
+            if (!thing || thing->attraversabile || thing->isPiatto || node.body().isSensor()) return false;
+            return thing->isMuro || thing->isPersonaggioPrincipale;
+        });
     return hit.object == hero().node();
 }
 
 void grip(Zombie& zombie) {
     if (!zombie.isKnockedDown && !zombie.morto && !hero().isNascosto &&
-        isWithin(zombie.position(), hero().position(), kGripRange, kGripRange) && isAccessibile(zombie, hero()))
+        isWithin(zombie.position(), hero().position(), kGripRange, kGripRange) &&
+        isAccessibile(zombie, hero()))
         hero().contamina();
 }
 
 void lash(Zombie& zombie, SmartSprite* tentacle) {
-    tentacle->play(concat("sbrodola", randomInt(kLashes)), [&zombie, tentacle, wasUpright = isUpright(zombie)] {
-        tentacle->play(concat("attack", randomInt(kLashes)), [tentacle] { tentacle->play("stay"); });
-        if (wasUpright) util::makeTimer(kGripDelay, [&zombie] { grip(zombie); });
-    });
+    tentacle->play(
+        concat("sbrodola", randomInt(kLashes)), [&zombie, tentacle, wasUpright = isUpright(zombie)] {
+            tentacle->play(concat("attack", randomInt(kLashes)), [tentacle] { tentacle->play("stay"); });
+            if (wasUpright) util::makeTimer(kGripDelay, [&zombie] { grip(zombie); });
+        });
 }
 
 class Growth final : public RefCounted {

@@ -113,7 +113,8 @@ void attackDist(Zombie& zombie, std::optional<Color> col) {
         return std::abs(distance) >= kNearest && std::abs(distance) <= farthest;
     };
     if (!isInRange(gap.x, kFarthest.x) && !isInRange(gap.y, kFarthest.y)) return;
-    if (!isAccessibile(zombie.position() + kMouth, heroAt, Rays::one) || !isAccessibile(zombie, heroAt, Rays::one))
+    if (!isAccessibile(zombie.position() + kMouth, heroAt, Rays::one) ||
+        !isAccessibile(zombie, heroAt, Rays::one))
         return;
 
     soundMng::effetto("veleno").play(0.5);

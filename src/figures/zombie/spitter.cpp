@@ -22,8 +22,9 @@ bool seesHero(Zombie& zombie) {
 
 bool canSpray(Zombie& zombie) {
     const double across = std::abs(hero().worldPosition().x - zombie.x());
-    return !util::isPausedOrCongelato() && zombie.isOggettoVicino && !zombie.cicloAttacco && zombie.isAttivo &&
-           !zombie.isKnockedDown && across > kNearest && across < kFarthest && seesHero(zombie);
+    return !util::isPausedOrCongelato() && zombie.isOggettoVicino && !zombie.cicloAttacco &&
+           zombie.isAttivo && !zombie.isKnockedDown && across > kNearest && across < kFarthest &&
+           seesHero(zombie);
 }
 
 void soundIfNear(const Zombie& zombie, std::string_view effect) {
@@ -68,9 +69,9 @@ void arm(Zombie& zombie) {
         earlier();
     };
 
-    const auto acid =
-        createEffect(zombie.node()->parent(), "acido",
-                     {{"radialAcceleration", 100}, {"speed", 500}, {"startColorRed", 1}, {"finishColorRed", 1}});
+    const auto acid = createEffect(
+        zombie.node()->parent(), "acido",
+        {{"radialAcceleration", 100}, {"speed", 500}, {"startColorRed", 1}, {"finishColorRed", 1}});
     acid->stopEffect();
     zombie.dipendenze.push_back({.node = acid});
 

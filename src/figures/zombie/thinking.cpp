@@ -130,7 +130,8 @@ void Zombie::announceWaking() {
 
 void Zombie::wander() {
     const bool canStroll = hasAnimation("walkSlow");
-    const std::string_view stride = canStroll ? "walkSlow" : "walk", rest = canStroll ? "walkSlowStay" : "stay";
+    const std::string_view stride = canStroll ? "walkSlow" : "walk",
+                           rest = canStroll ? "walkSlowStay" : "stay";
     if (!isPlaying(stride)) play(stride, [this, rest] { play(rest); });
     setPosition(position() + Vec2{node()->xScale, 1.0 * yDir_} * (kWanderStep * extraSpeed));
     if (std::abs(x() - startX_) > 100 + randomInt(10) * 10) impostaCamminando();
@@ -214,12 +215,14 @@ Entity* Zombie::followLures(Entity* target) {
 /// It makes for the hiding place, then looks around, then retraces its steps, and at last gives up.
 std::optional<Target> Zombie::searchForHidden() {
     patienceLeft_ = std::max(0, patienceLeft_ - 1);
-    if (2 * patienceLeft_ > patience()) return hero().hidingPlace ? Target(*hero().hidingPlace) : Target(hero());
+    if (2 * patienceLeft_ > patience())
+        return hero().hidingPlace ? Target(*hero().hidingPlace) : Target(hero());
     if (patienceLeft_ > 0) {
         play("guardaAttorno");
         return std::nullopt;
     }
-    while (trail_.size() > 1 && isWithin(position(), trail_.back(), kSpotRadius, kSpotRadius)) trail_.pop_back();
+    while (trail_.size() > 1 && isWithin(position(), trail_.back(), kSpotRadius, kSpotRadius))
+        trail_.pop_back();
     if (trail_.size() > 1) return allaRicercaDi_ = Target(trail_.back());
     loseHero();
     return std::nullopt;

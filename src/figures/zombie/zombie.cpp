@@ -28,7 +28,6 @@ std::string spriteIdOf(std::string_view spriteId, int zombieClass) {
 Zombie::Zombie(Group* grp, std::string_view spriteId, int zombieClass)
     : Enemy(newSmartSprite(spriteIdOf(spriteId, zombieClass) + ".png", {}, grp)), sheet_(sprite()->fileName) {
     id = spriteIdOf(spriteId, zombieClass);
-    bestiaryKey = sheet_;
     classe = zombieClass;
     isZombie = true;
     isUmano = spriteId.empty();
@@ -42,9 +41,8 @@ Zombie::Zombie(Group* grp, std::string_view spriteId, int zombieClass)
     // Neighbours must not sway in step.
     sprite()->strato1()->timeScale = 1 - 0.01 * static_cast<double>(level().zombies.size() % kAnimationPaces);
     if (isUmano)
-        overrideAnimation("stay", [this](Action onEnd) {
-            play(strisciando ? "striscia" : "stay1", std::move(onEnd));
-        });
+        overrideAnimation(
+            "stay", [this](Action onEnd) { play(strisciando ? "striscia" : "stay1", std::move(onEnd)); });
     if (!hasAnimation("guardaAttorno"))
         overrideAnimation("guardaAttorno", [this](Action onEnd) { play("stay", std::move(onEnd)); });
     if (hasAnimation("stay")) Zombie::play("stay");

@@ -1,5 +1,5 @@
-// The generic zombie. A kind starts from one and changes its fields, hooks and animations, or derives from it.
-// Its methods are spread by subject: thinking.cpp, contacts.cpp, attack.cpp and hits.cpp.
+// The generic zombie. A kind starts from one and changes its fields, hooks and animations, or derives from
+// it. Its methods are spread by subject: thinking.cpp, contacts.cpp, attack.cpp and hits.cpp.
 #pragma once
 
 #include <optional>
