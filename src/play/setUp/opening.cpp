@@ -1,0 +1,90 @@
+#include "play/setUp/opening.h"
+
+#include "base/base.h"
+#include "media/images/animations.h"
+#include "platform/display/screen.h"
+#include "play/setUp/levelMode.h"
+#include "ui/popups/sceneServices.h"
+#include "ui/text/label.h"
+#include "world/level.h"
+
+namespace mirefall {
+namespace {
+
+constexpr double kZoom = 4;
+constexpr double kSmallTitle = 24, kLargeTitle = 40;
+constexpr int kTextRound = 42, kTextFirstRound = 43, kTextFirstChapter = 600;
+constexpr int kEnoughHunters = 3;
+
+struct Title {
+    std::string text;  ///< Empty for none.
+    double size = kLargeTitle;
+    Millis fadeIn = 1000ms;
+};
+
+Title chooseTitle() {
+    const Level& scene = level();
+    if (scene.isSopravvivenza) {
+        const int round = gameProgress::progress().sop;
+        return {round > 1 ? txtMng::getStory(kTextRound, round) : txtMng::getStory(kTextFirstRound), kSmallTitle};
+    }
+    if (util::state().isEvento) return {util::state().descrizioneEvento};
+    if (scene.lvl == 1) return {txtMng::getStory(kTextFirstChapter + scene.scn - 1), kLargeTitle, 3000ms};
+    return {};
+}
+
+Task showTitle(std::string text, double size) {
+    const Ref<Group> card = newGroup(level().realMainFrame);
+    createOutlinedText(card, text, screen::centerX, screen::centerY - size / 2, size)->setFillColor(kWhite);
+    card->alpha = 0;
+    co_await transition(card, {.alpha = 1, .time = 1000ms});
+    transitionAndRemove(card, {.alpha = 0, .time = 1000ms, .delay = 2000ms});
+}
+
+void spawnMoreZombies() {
+    Level& scene = level();
+    if (scene.obbiettivo.done || scene.creaAltriZombie <= 0) return;
+    if (scene.storicoZombieAttivati - scene.storicoZombieAttivatiUccisi >= kEnoughHunters) return;
+    print("creo z");
+    scene.generaZombie({});
+    --scene.creaAltriZombie;
+}
+
+/// Read while the level is built, so that a fault in it is found then.
+Action initialAction() {
+    const Record& schema = level().schema;
+    if (!isStoryMode() || !schema.flag("azioneIniziale")) return {};
+    if (!schema.isRecord("azioneIniziale"))
+        return [commands = schema.text("azioneIniziale")] { runCommands(commands); };
+    const Record lines = schema.record("azioneIniziale");
+    return [from = lines.integer("from"), to = lines.maybeInteger("to")] {
+        congela();
+        level().converse(from, to, nullptr, scongela);
+    };
+}
+
+void fadeIn(Action onPreReady) {
+    util::makeTimer(10s, spawnMoreZombies, kForever);
+    const Title title = chooseTitle();
+    animations::fadeIn(title.fadeIn, [&scene = level(), onPreReady] {
+        onPreReady();
+        scene.isReady = true;
+        scene.walkerOff = false;
+    });
+    if (!title.text.empty()) showTitle(title.text, title.size);
+}
+
+}  // namespace
+
+void openLevel() {
+    Level& scene = level();
+    Group* world = scene.mainFrame;
+    world->setScale(kZoom);
+    transitionValue(world, 1, 0, {}, [world](double left) { world->setScale(std::lerp(1.0, kZoom, std::pow(left, 4))); });
+    animations::initFader(scene.realMainFrame);
+    animations::fader()->alpha = 1;
+    util::makeTimer(1000ms, [onPreReady = initialAction()] { fadeIn(onPreReady); });
+    // TODO: in story mode, open the phone when this level has a chat that is yet to be seen.
+}
+
+}  // namespace mirefall
