@@ -10,6 +10,7 @@
 #include "media/sound/soundMng.h"
 #include "platform/platform.h"
 #include "platform/system/files.h"
+#include "play/gioco.h"
 
 namespace mirefall {
 namespace {
@@ -23,7 +24,8 @@ Ref<Group>& hintGroup() {
 }
 
 void defineScenes() {
-    // TODO: define the level scene (kLevelScene) and the menu scene (kMenuScene) once they exist.
+    scenes::define(std::string(kLevelScene), [] { return std::make_unique<Gioco>(); });
+    // TODO: define the menu scene (kMenuScene) once it exists.
 }
 
 /// In the simulator, what a developer has put into the resource folder by hand is taken in at each start.

@@ -23,6 +23,7 @@
 #include "ui/popups/popUp.h"
 #include "world/light.h"
 #include "world/services.h"
+#include "world/wallMasks.h"
 
 namespace mirefall {
 
@@ -73,7 +74,7 @@ void Gioco::build() {
     openLevel();
     util::state().giocando = true;
     startMusic();
-    if (gameProgress::settings().testZombies) addTestButtons();
+    addTestButtons();
 }
 
 void Gioco::buildWorld() {
@@ -97,7 +98,10 @@ void Gioco::buildWorld() {
 
 void Gioco::listen() {
     frameListener_ = frameEvents().enterFrame.add([this] { frameListener(); });
-    // TODO: listen for shakes, and redraw the wall masks after each frame.
+    lateListener_ = frameEvents().lateUpdate.add(wallMasks::lateUpdate);
+    shakeListener_ = device::events().shaken.add([] {
+        // TODO: the HUD's `onShaking`.
+    });
 }
 
 void Gioco::frameListener() {
@@ -142,6 +146,7 @@ void Gioco::destroy() {
     print("level exiting");
     frameEvents().enterFrame.remove(frameListener_);
     frameEvents().lateUpdate.remove(lateListener_);
+    device::events().shaken.remove(shakeListener_);
     popUp::hide();
     // TODO: hide the settings overlay and the choices; free the mixer, the controls and the dialogue board.
     physics::stop();

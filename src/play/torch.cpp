@@ -54,7 +54,7 @@ void addTorch(Hero& ch) {
 void placeHero() {
     Level& scene = level();
     const Vec2 start = scene.schema.record("startingPoint").position();
-    Hero& ch = HERO;
+    Hero& ch = *scene.ch;  // TODO: personaggi::creaPersonaggio.
     ch.setPosition(start);
     addTorch(ch);
     scene.oggettiByChiave[ch.chiave] = scene.ch = &ch;

@@ -25,6 +25,11 @@ struct Fading {
     double baseAlpha = 1, shiftMaskera = 0;
     bool sbiadisciNormale = false;
     bool sbiadito = false, sbiadendo = false;
+
+    struct Edges {
+        double left, right;
+    };
+    std::optional<Edges> edges;  ///< Where it stood when it was first near.
 };
 
 class Entity : public NodeOwner,

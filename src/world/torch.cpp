@@ -20,6 +20,7 @@ bool castsShadow(const Node& node) {
     const Hero& ch = hero();
     const Entity* thing = entityOf(&node);
     if (thing && (thing == &ch || thing == ch.arma || thing->noOmbra || thing->ombraInPausa)) return false;
+    if (thing && thing->isSuperstite && thing->isNascosto) return false;
     return std::abs(node.x() - ch.x()) > kClearance || std::abs(node.y() - ch.y()) > kClearance;
 }
 

@@ -62,6 +62,9 @@ struct Upkeep {
     bool isRotto = false, nonRimuovere = false, distruggimi = false, distruggendo = false;
     std::optional<Millis> momentoRottura;
     std::string suono;  ///< What the proximity mixer plays for it.
+
+    /// Near the hero, or not far from it: worth a thought on every frame.
+    bool isDueSoon() const { return prossimoAggiornamento < 5; }
 };
 
 /// How it stands in the way of bodies, rays and paths.

@@ -6,10 +6,56 @@
 #include "pilot/screenTexts.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
+#include "platform/display/screen.h"
+#include "world/level.h"
 
 namespace mirefall {
 
 using nlohmann::json;
+
+namespace {
+
+json placeOf(Vec2 position) {
+    return {{"x", position.x - screen::centerX}, {"y", position.y - screen::centerY}};
+}
+
+template <class Kind, class Details>
+json describeEach(const std::vector<Kind*>& entities, Details details) {
+    json rows = json::array();
+    for (const Kind* entity : entities) {
+        if (!entity->exists()) continue;
+        json row = placeOf(entity->position());
+        row.update({{"id", entity->id}, {"chiave", entity->chiave}});
+        row.update(details(*entity));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+json levelState() {
+    const Level* scene = currentLevel();
+    if (!scene || !scene->ch) return nullptr;
+    json ch = placeOf(scene->ch->worldPosition());
+    ch["vita"] = scene->ch->vita.value_or(0);
+    const auto zombieDetails = [](const Enemy& zombie) -> json {
+        return {{"vita", zombie.vita.value_or(0)}, {"morto", zombie.morto}, {"isAttivo", zombie.isAttivo}};
+    };
+    const auto objectDetails = [](const Entity& object) -> json {
+        return {{"width", object.width()}, {"height", object.height()}, {"isVisible", object.node()->isVisible}};
+    };
+    return {
+        {"isReady", scene->isReady},
+        {"isPaused", util::state().isPaused},
+        {"isCongelato", util::state().isCongelato},
+        {"gameOverDone", scene->gameOverDone},
+        {"objectiveMet", scene->obbiettivo.isMet},
+        {"ch", ch},
+        {"zombies", describeEach(scene->zombies, zombieDetails)},
+        {"oggetti", describeEach(scene->oggetti, objectDetails)},
+    };
+}
+
+}  // namespace
 
 json gameState() {
     json texts = json::array();
@@ -21,7 +67,7 @@ json gameState() {
         {"progress", json::parse(gameProgress::progress().toJson())},
         {"settings", json::parse(gameProgress::settings().toJson())},
         {"texts", texts},
-        {"level", nullptr},  // TODO: describe the running level once the level scene exists.
+        {"level", levelState()},
     };
 }
 

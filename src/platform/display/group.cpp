@@ -43,20 +43,18 @@ void Group::removeChildren() {
         if ((*child)->parent_ == this) (*child)->remove();
 }
 
-void Group::raise(const std::vector<Node*>& inOrder) {
-    // A child without a parent is one that is on its way up. Of two mentions the last counts.
-    std::vector<Ref<Node>> raised;
-    raised.reserve(inOrder.size());
+void Group::lower(const std::vector<Node*>& inOrder) {
+    // A child without a parent is one that is on its way down. Of two mentions the last counts.
+    std::vector<Ref<Node>> restacked;
+    restacked.reserve(children_.size());
     for (auto node = inOrder.rbegin(); node != inOrder.rend(); ++node) {
         if (!*node || (*node)->parent_ != this) continue;
         (*node)->parent_ = nullptr;
-        raised.emplace_back(*node);
+        restacked.emplace_back(*node);
     }
-    std::erase_if(children_, [](const Ref<Node>& child) { return !child->parent_; });
-    for (auto node = raised.rbegin(); node != raised.rend(); ++node) {
-        (*node)->parent_ = this;
-        children_.push_back(std::move(*node));
-    }
+    for (Ref<Node>& child : children_)
+        if (std::exchange(child->parent_, this)) restacked.push_back(std::move(child));
+    children_ = std::move(restacked);
 }
 
 double Group::width() const {

@@ -21,8 +21,8 @@ public:
     const std::vector<Ref<Node>>& children() const { return children_; }
     int numChildren() const { return static_cast<int>(children_.size()); }
     void removeChildren();
-    /// Brings these children to the front one after the other, in a single pass.
-    void raise(const std::vector<Node*>& inOrder);
+    /// Sends these children to the back one after the other, in a single pass.
+    void lower(const std::vector<Node*>& inOrder);
 
     double width() const override;
     double height() const override;

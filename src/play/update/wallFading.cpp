@@ -7,6 +7,7 @@
 namespace mirefall {
 namespace {
 
+/// Larger than the screen, since a mask hides whatever it does not cover.
 constexpr std::string_view kPeephole = "lib/img/oggetti/mascheraMuri.png";
 constexpr double kWallMargin = 50, kRoofMargin = -20;
 
@@ -35,10 +36,8 @@ void fadeRoof(Entity& roof, bool isFaded) {
 
 void peepThrough(Entity& wall, const Hero& ch, bool isBehind) {
     Node& picture = *wall.node();
-    if (std::exchange(wall.fading->sbiadito, isBehind) != isBehind) {
+    if (std::exchange(wall.fading->sbiadito, isBehind) != isBehind)
         picture.mask = isBehind ? assets().newMask(kPeephole) : Mask();
-        picture.mask.showsOutside = true;
-    }
     if (!isBehind) return;
     picture.mask.x = (ch.x() - picture.x()) / picture.xScale;
     picture.mask.y = (ch.y() - picture.y()) / picture.yScale - ch.height() / 2 +

@@ -39,7 +39,7 @@ TEST_F(Nodes, OrderChangesAtOnce) {
     a->toFront();
     c->toBack();
     EXPECT_THAT(group->children(), ElementsAre(c, b, a));
-    group->raise({c, b, nullptr, group, c});
+    group->lower({a, b, nullptr, group, a});
     EXPECT_THAT(group->children(), ElementsAre(a, b, c));
     a->asGroup()->insert(group);
     a->asGroup()->insert(c);

@@ -3,9 +3,9 @@
 namespace mirefall {
 
 CommandTable allCommands() {
-    // TODO: add the family that needs a level ("command", and those that play towards a goal).
+    // TODO: add the family that plays towards a goal.
     CommandTable table;
-    for (const auto family : {inputCommands, waitingCommands, reportCommands}) table.merge(family());
+    for (const auto family : {inputCommands, waitingCommands, reportCommands, levelCommands}) table.merge(family());
     return table;
 }
 

@@ -16,6 +16,7 @@ using CommandTable = std::map<std::string_view, Command>;
 CommandTable inputCommands();
 CommandTable waitingCommands();
 CommandTable reportCommands();
+CommandTable levelCommands();
 
 CommandTable allCommands();
 
