@@ -60,7 +60,7 @@ bool wade(Entity& figure, int frame) {
 void sinkOrSurface(Arma& weapon) {
     if (weapon.nonAffondare || weapon.nonPronto) return;
     for (Entity* water : level().acqua) {
-        if (!weapon.aTerra || !water->isAttivo || !water->bassa || !water->piedi) continue;
+        if (!weapon.aTerra || !water->body().isActive() || !water->bassa || !water->piedi) continue;
         if (isWithin(weapon.position(), water->position(), water->piedi->halfWidth + weapon.width() / 2,
                      water->piedi->halfHeight + weapon.height() / 2))
             return weapon.affonda(water);
