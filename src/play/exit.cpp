@@ -32,7 +32,7 @@ constexpr ObjectiveKind kObjectiveKinds[] = {{"kill", Objective::kill, 71, 136},
 struct Exit {
     Ref<Picture> sign;
     Ref<Light> luce;
-    Hook<void(bool)> realAC;        ///< The door's own way of opening.
+    Hook<void(bool)> realAC;         ///< The door's own way of opening.
     std::optional<double> hiddenAt;  ///< Where a hidden exit belongs.
 };
 
@@ -75,9 +75,11 @@ void useExit(bool byFigure) {
     Level& scene = level();
     if (byFigure) return;
     const Figure* survivor = scene.obbiettivo.superstite;
-    if (survivor && !(survivor->isAttivo && isWithin(survivor->position(), hero().worldPosition(),
-                                                     screen::width * kSurvivorReach, screen::height * kSurvivorReach)))
-        return scene.updateConversation(survivor->isFemmina ? kTextNotWithoutHer : kTextNotWithoutHim, {}, {});
+    if (survivor &&
+        !(survivor->isAttivo && isWithin(survivor->position(), hero().worldPosition(),
+                                         screen::width * kSurvivorReach, screen::height * kSurvivorReach)))
+        return scene.updateConversation(survivor->isFemmina ? kTextNotWithoutHer : kTextNotWithoutHim, {},
+                                        {});
 
     util::state().isPaused = true;
     exitState().realAC(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+
 #include "base/util/timers.h"
 #include "platform/time/transition.h"
 #include "world/level.h"
@@ -39,7 +40,8 @@ Task runToPlace(Figure& companion, Vec2 side, int place) {
 void callOver(Figure& companion, int place, int firstSide) {
     const auto attempt = [&companion, place, firstSide](TimerEvent tick) {
         for (const Vec2 side : std::span(kSides).subspan(std::clamp(firstSide, 1, 4) - 1)) {
-            if (!isAccessibile(hero().worldPosition() + side * kGatheringDistance, hero(), Rays::one)) continue;
+            if (!isAccessibile(hero().worldPosition() + side * kGatheringDistance, hero(), Rays::one))
+                continue;
             tick.source.cancel();
             runToPlace(companion, side, place);
             return;

@@ -1,6 +1,7 @@
 #include "play/levelPicture.h"
 
 #include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/display/capture.h"
 #include "platform/display/screen.h"
@@ -24,7 +25,8 @@ Pixels readLevel() {
 Pixels middleOf(const Pixels& shot) {
     const double step = shot.width / screen::width / kPixelsPerUnit;
     const auto source = [step](int pixel, int size, int sourceSize) {
-        return std::clamp(static_cast<int>(sourceSize / 2.0 + (pixel + 0.5 - size / 2.0) * step), 0, sourceSize - 1);
+        return std::clamp(static_cast<int>(sourceSize / 2.0 + (pixel + 0.5 - size / 2.0) * step), 0,
+                          sourceSize - 1);
     };
     Pixels middle{kWidth, kHeight, std::vector<std::uint8_t>(kWidth * kHeight * 4)};
     for (int y = 0; y < kHeight; ++y) {

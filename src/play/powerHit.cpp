@@ -39,7 +39,8 @@ void stopThenRemove(Ref<Effect> effect, Millis stopAt, Millis removeAt) {
 }
 
 EffectOverrides startingAs(Color color, EffectOverrides rows = {}) {
-    rows.insert(rows.end(), {{"startColorRed", color.r}, {"startColorGreen", color.g}, {"startColorBlue", color.b}});
+    rows.insert(rows.end(),
+                {{"startColorRed", color.r}, {"startColorGreen", color.g}, {"startColorBlue", color.b}});
     return rows;
 }
 
@@ -88,9 +89,11 @@ void melt(const Blow& blow) {
     constexpr Millis kFizzTime = 5000ms, kGoneAt = kFizzTime + kDefaultTransitionTime;
     const Entity& target = *blow.target;
     if (blow.victim) transition(blow.victim->sprite()->strato1(), {.y = target.height(), .time = 2000ms});
-    stopThenRemove(emitAt(target, "fumo", {{"maxParticles", 20}, {"duration", -1}, {"finishParticleSize", 200}}),
-                   kFizzTime, kGoneAt);
-    stopThenRemove(emitAt(target, "acido", {{"sourcePositionVariancex", 20}, {"duration", -1}}), kFizzTime, kGoneAt);
+    stopThenRemove(
+        emitAt(target, "fumo", {{"maxParticles", 20}, {"duration", -1}, {"finishParticleSize", 200}}),
+        kFizzTime, kGoneAt);
+    stopThenRemove(emitAt(target, "acido", {{"sourcePositionVariancex", 20}, {"duration", -1}}), kFizzTime,
+                   kGoneAt);
     const Ref<Light> light = lightUp(*blow.blast, {0.7, 1, 0.2});
     transition(light, {.alpha = 0, .delay = kFizzTime}, [light] { light->rimuovi(); });
     createNewImage("lib/img/scenes/pavimenti/buco.png", target.x(), target.y(), level().gruppoOmbre);
@@ -138,7 +141,8 @@ bool powerHit(Arma& weapon, Entity& target) {
     Enemy* zombie = target.asEnemy();
     if (zombie) zombie->uccisoDaBoost = true;
     soundMng::effetto(concat("nadia_", kind.name)).play(0.5);
-    if (kind.afflict) kind.afflict({&target, zombie && !zombie->isBoss ? zombie : nullptr, &blast, kind.color});
+    if (kind.afflict)
+        kind.afflict({&target, zombie && !zombie->isBoss ? zombie : nullptr, &blast, kind.color});
     return kind.freezes;
 }
 

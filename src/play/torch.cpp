@@ -1,5 +1,6 @@
 #include "play/torch.h"
 
+#include "figures/hero/hero.h"
 #include "media/images/imgLoader.h"
 #include "platform/physics/physics.h"
 #include "platform/time/transition.h"
@@ -54,7 +55,7 @@ void addTorch(Hero& ch) {
 void placeHero() {
     Level& scene = level();
     const Vec2 start = scene.schema.record("startingPoint").position();
-    Hero& ch = *scene.ch;  // TODO: personaggi::creaPersonaggio.
+    Hero& ch = personaggi::creaPersonaggio(scene.mainFrame);
     ch.setPosition(start);
     addTorch(ch);
     scene.oggettiByChiave[ch.chiave] = scene.ch = &ch;
@@ -74,8 +75,10 @@ void shiftaTorcia() {
     Carrying& torch = level().state<Carrying>();
     const double facing = ch.node()->xScale;
     const Vec2 feet = ch.position();
-    const bool facesWall = physics::firstHit(feet, feet + Vec2{facing * kWallProbe, 0}, torch.stopsBeam).object;
-    ch.torcia->isVisible = ch.tondoPavimento->isVisible = !facesWall && !ch.isNascosto && !lights::isBlackout();
+    const bool facesWall =
+        physics::firstHit(feet, feet + Vec2{facing * kWallProbe, 0}, torch.stopsBeam).object;
+    ch.torcia->isVisible = ch.tondoPavimento->isVisible =
+        !facesWall && !ch.isNascosto && !lights::isBlackout();
 
     double bob = 0;
     if (ch.isRunning()) {

@@ -4,9 +4,9 @@
 
 #include "base/save/gameProgress.h"
 #include "pilot/screenTexts.h"
+#include "platform/display/screen.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
-#include "platform/display/screen.h"
 #include "world/level.h"
 
 namespace mirefall {
@@ -41,7 +41,8 @@ json levelState() {
         return {{"vita", zombie.vita.value_or(0)}, {"morto", zombie.morto}, {"isAttivo", zombie.isAttivo}};
     };
     const auto objectDetails = [](const Entity& object) -> json {
-        return {{"width", object.width()}, {"height", object.height()}, {"isVisible", object.node()->isVisible}};
+        return {
+            {"width", object.width()}, {"height", object.height()}, {"isVisible", object.node()->isVisible}};
     };
     return {
         {"isReady", scene->isReady},

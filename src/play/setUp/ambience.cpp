@@ -17,8 +17,8 @@ constexpr double kLightningOverhang = 800;
 
 Transition shake(Shape* picture, int times) {
     const double sway = picture->width() > 100 ? 5 : 2;
-    return transitionCorners(picture,
-                             {.x1 = -sway, .x4 = sway, .easing = Easing::continuousLoop, .iterations = times});
+    return transitionCorners(
+        picture, {.x1 = -sway, .x4 = sway, .easing = Easing::continuousLoop, .iterations = times});
 }
 
 bool hasZombieAgainst(const Entity& object) {
@@ -30,7 +30,8 @@ bool hasZombieAgainst(const Entity& object) {
 
 Task tremble(Entity& object) {
     Group* group = object.node()->asGroup();
-    const Ref<Shape> picture = (group && group->numChildren() > 0 ? group->children().front().get() : object.node())->asShape();
+    const Ref<Shape> picture =
+        (group && group->numChildren() > 0 ? group->children().front().get() : object.node())->asShape();
     const std::string sound = object.def.text("suono", "colpiSuVetro");
     const bool isConstant = object.def.flag("costante");
     while (isLive(picture)) {
@@ -45,7 +46,8 @@ Task tremble(Entity& object) {
 }
 
 void awaitRightChoice(Entity& object, std::string method) {
-    object.defineMethod("flagga", [&object](const ScriptArgs&) { gameProgress::progress().setFlag(object.chiave); });
+    object.defineMethod("flagga",
+                        [&object](const ScriptArgs&) { gameProgress::progress().setFlag(object.chiave); });
     object.onRightChoice = [&object, method = std::move(method)] { object.invoke(method); };
 }
 
@@ -88,7 +90,8 @@ void prepareObjects() {
         object->idx = ++idx;
         if (!object->hasDef) continue;
         if (object->def.flag("trema") && !level().isSopravvivenza && object->exists()) tremble(*object);
-        if (auto method = object->def.maybeText("onRightChoice")) awaitRightChoice(*object, std::move(*method));
+        if (auto method = object->def.maybeText("onRightChoice"))
+            awaitRightChoice(*object, std::move(*method));
     }
 }
 
@@ -96,9 +99,11 @@ void startAmbience() {
     Level& scene = level();
     if (!scene.schema.flag("ambience")) loopSound("interno", 0.7);
     for (const Record& sound : scene.schema.list("ambience"))
-        if (!scene.isSopravvivenza || !sound.flag("noSopravvivenza")) loopSound(sound.text("name"), sound.number("vol", 1));
+        if (!scene.isSopravvivenza || !sound.flag("noSopravvivenza"))
+            loopSound(sound.text("name"), sound.number("vol", 1));
     startWeather();
-    for (const Record& sound : scene.schema.list("loopEffetti")) loopSound(sound.text("nome"), sound.number("vol", 1));
+    for (const Record& sound : scene.schema.list("loopEffetti"))
+        loopSound(sound.text("nome"), sound.number("vol", 1));
     scene.passi = scene.schema.text("passi", "");
 }
 

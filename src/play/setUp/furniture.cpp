@@ -69,8 +69,8 @@ void spreadWeapons(const Entity& furniture) {
 
 void layOn(Entity& furniture, Arma& weapon) {
     weapon.setPosition(furniture.position() + Vec2{0, 3});
-    weapon.posizioneInizialeY =
-        weapon.def.number("posizioneInizialeY", furniture.def.number("posizioneInizialeY", -furniture.height() * 0.7));
+    weapon.posizioneInizialeY = weapon.def.number(
+        "posizioneInizialeY", furniture.def.number("posizioneInizialeY", -furniture.height() * 0.7));
     furniture.armi.push_back(&weapon);
     spreadWeapons(furniture);
     weapon.onRaccogli2 = [&furniture, &weapon] {

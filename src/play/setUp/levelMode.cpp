@@ -70,14 +70,16 @@ void hideCampoBaseObject() {
         return print("trovato oggetto per nascondere obbiettivo campo base (",
                      mission.tipo == kSurvivorMission ? "superstite" : "oggetto", ')');
     }
-    const std::string report = concat("V:", device::info().appVersion, "\nlivello problematico per missione campo base: ",
-                                      scene.scn, '/', scene.lvl, ", tipo:", mission.tipo);
+    const std::string report =
+        concat("V:", device::info().appVersion, "\nlivello problematico per missione campo base: ", scene.scn,
+               '/', scene.lvl, ", tipo:", mission.tipo);
     util::makeTimer(1400ms, [report] { tambAPI::postErrorLog(report); });
 }
 
 void dropSurvivalWalls() {
     if (level().isSopravvivenza) return;
-    std::erase_if(level().schema.list("muri"), [](const Record& wall) { return wall.flag("inSopravvivenza"); });
+    std::erase_if(level().schema.list("muri"),
+                  [](const Record& wall) { return wall.flag("inSopravvivenza"); });
 }
 
 bool isStoryMode() {

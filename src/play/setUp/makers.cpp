@@ -1,5 +1,6 @@
 #include "play/setUp/makers.h"
 
+#include "objects/ostacoli.h"
 #include "play/leaving.h"
 #include "world/level.h"
 
@@ -10,7 +11,7 @@ void installMakers() {
     scene.goToMenu = gioco::goToMenuWhenPossible;
     // TODO: creaOstacolo, creaArma and creaZombie of the loader.
     // TODO: creaSuperstite.
-    // TODO: generaZombie.
+    scene.generaZombie = ostacoli::generaZombie;
     // TODO: creaRisorsa.
 }
 

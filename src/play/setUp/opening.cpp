@@ -26,7 +26,8 @@ Title chooseTitle() {
     const Level& scene = level();
     if (scene.isSopravvivenza) {
         const int round = gameProgress::progress().sop;
-        return {round > 1 ? txtMng::getStory(kTextRound, round) : txtMng::getStory(kTextFirstRound), kSmallTitle};
+        return {round > 1 ? txtMng::getStory(kTextRound, round) : txtMng::getStory(kTextFirstRound),
+                kSmallTitle};
     }
     if (util::state().isEvento) return {util::state().descrizioneEvento};
     if (scene.lvl == 1) return {txtMng::getStory(kTextFirstChapter + scene.scn - 1), kLargeTitle, 3000ms};
@@ -46,7 +47,7 @@ void spawnMoreZombies() {
     if (scene.obbiettivo.done || scene.creaAltriZombie <= 0) return;
     if (scene.storicoZombieAttivati - scene.storicoZombieAttivatiUccisi >= kEnoughHunters) return;
     print("creo z");
-    scene.generaZombie({});
+    scene.generaZombie({{"max", 50}});
     --scene.creaAltriZombie;
 }
 
@@ -80,7 +81,8 @@ void openLevel() {
     Level& scene = level();
     Group* world = scene.mainFrame;
     world->setScale(kZoom);
-    transitionValue(world, 1, 0, {}, [world](double left) { world->setScale(std::lerp(1.0, kZoom, std::pow(left, 4))); });
+    transitionValue(world, 1, 0, {},
+                    [world](double left) { world->setScale(std::lerp(1.0, kZoom, std::pow(left, 4))); });
     animations::initFader(scene.realMainFrame);
     animations::fader()->alpha = 1;
     util::makeTimer(1000ms, [onPreReady = initialAction()] { fadeIn(onPreReady); });

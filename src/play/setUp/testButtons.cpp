@@ -27,7 +27,9 @@ void addZombieButtons() {
     add("spegni", -120, forEveryZombie([](Enemy& zombie) { zombie.aspe = true; }));
     add("via body", -30, forEveryZombie([](Enemy& zombie) { zombie.isNascosto = true; }));
     add("uccidi", 30, forEveryZombie([](Enemy& zombie) { zombie.colpisci({.forza = 100}); }));
-    add("pulisci", 100, [] { gameProgress::settings().testZombies = false; })->bg->setFillColor(Color::grey(0.5));
+    add("pulisci", 100, [] {
+        gameProgress::settings().testZombies = false;
+    })->bg->setFillColor(Color::grey(0.5));
 }
 
 void stepLevel(int step) {
@@ -46,11 +48,13 @@ void stepLevel(int step) {
 void addLevelSteppers() {
     Level& scene = level();
     for (const int step : {-1, 1}) {
-        const Ref<Shape> disc = newCircle(scene.GUI, step < 0 ? screen::minX : screen::maxX, screen::maxY, 20);
+        const Ref<Shape> disc =
+            newCircle(scene.GUI, step < 0 ? screen::minX : screen::maxX, screen::maxY, 20);
         disc->alpha = 0.1;
         createButton(disc, [step] { stepLevel(step); });
     }
-    const Ref<Node> number = createOutlinedText(scene.GUI, util::formattaLvl(scene.scn, scene.lvl), screen::centerX, 40);
+    const Ref<Node> number =
+        createOutlinedText(scene.GUI, util::formattaLvl(scene.scn, scene.lvl), screen::centerX, 40);
     transitionAndRemove(number, {.alpha = 0, .delay = 4s});
 }
 

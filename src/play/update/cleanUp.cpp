@@ -1,6 +1,7 @@
 #include "play/update/cleanUp.h"
 
 #include <algorithm>
+
 #include "base/util/helpers.h"
 #include "media/images/smartSprite.h"
 #include "platform/time/clock.h"
@@ -31,7 +32,8 @@ void onZombieMorto(Enemy& zombie) {
 }
 
 void noteIfFinished(Entity& entity) {
-    if (!entity.isOggettoVicino || !(entity.morto || entity.isRotto) || entity.nonRimuovere || entity.distruggimi)
+    if (!entity.isOggettoVicino || !(entity.morto || entity.isRotto) || entity.nonRimuovere ||
+        entity.distruggimi)
         return;
     if (!entity.momentoRottura) {
         entity.momentoRottura = now();

@@ -1,6 +1,7 @@
 #include "play/update/depth.h"
 
 #include <algorithm>
+
 #include "world/level.h"
 
 namespace mirefall {

@@ -30,7 +30,8 @@ void destroy(Entity& victim) {
 
 void destroyWhatTouches(const Entity& destroyer, const std::vector<Entity*>& near) {
     for (Entity* other : near) {
-        const bool isAtRisk = (other->isArma && other != hero().arma) || other->isZombie || other->isAccendente;
+        const bool isAtRisk =
+            (other->isArma && other != hero().arma) || other->isZombie || other->isAccendente;
         if (isAtRisk && other->exists() && !util::isContained(level().distruttoreArmi, other) &&
             isWithin(other->position(), destroyer.position(), destroyer.width() / 2, kDestroyerDepth))
             destroy(*other);

@@ -32,7 +32,8 @@ void aggiornaZombie() {
 int checkZombieKillRatio(bool consideraIgnorabili) {
     int hunters = hero().gatto ? 1 : 0;
     for (const Enemy* zombie : level().zombies)
-        if (isHunting(*zombie) && (consideraIgnorabili || !zombie->ignorabile) && ++hunters == kMostHunters) break;
+        if (isHunting(*zombie) && (consideraIgnorabili || !zombie->ignorabile) && ++hunters == kMostHunters)
+            break;
     return hunters;
 }
 

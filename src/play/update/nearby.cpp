@@ -1,6 +1,7 @@
 #include "play/update/nearby.h"
 
 #include <algorithm>
+
 #include "media/effects/effect.h"
 #include "platform/display/screen.h"
 #include "world/level.h"

@@ -31,7 +31,8 @@ void fadeRoof(Entity& roof, bool isFaded) {
     Fading& fading = *roof.fading;
     if (fading.sbiadendo || std::exchange(fading.sbiadito, isFaded) == isFaded) return;
     fading.sbiadendo = true;
-    transition(roof.node(), {.alpha = isFaded ? 0 : fading.baseAlpha}, [&fading] { fading.sbiadendo = false; });
+    transition(roof.node(), {.alpha = isFaded ? 0 : fading.baseAlpha},
+               [&fading] { fading.sbiadendo = false; });
 }
 
 void peepThrough(Entity& wall, const Hero& ch, bool isBehind) {

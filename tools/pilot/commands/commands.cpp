@@ -5,7 +5,8 @@ namespace mirefall {
 CommandTable allCommands() {
     // TODO: add the family that plays towards a goal.
     CommandTable table;
-    for (const auto family : {inputCommands, waitingCommands, reportCommands, levelCommands}) table.merge(family());
+    for (const auto family : {inputCommands, waitingCommands, reportCommands, levelCommands})
+        table.merge(family());
     return table;
 }
 
