@@ -57,7 +57,8 @@ void sendHome(Entity& stray) {
 
 }  // namespace
 
-Contents::Contents(Ostacolo& container, const ostacoli::SlicedSprite& row) : container_(container), row_(row) {
+Contents::Contents(Ostacolo& container, const ostacoli::SlicedSprite& row)
+    : container_(container), row_(row) {
     container.onAperto = [this] { reveal(); };
     container.inserisci = [this](Entity& thing) {
         thing.isNascosto = true;

@@ -2,8 +2,8 @@
 #include "base/util/helpers.h"
 #include "base/util/timers.h"
 #include "media/images/imgLoader.h"
+#include "objects/furniture/behaviours.h"
 #include "objects/kinds.h"
-#include "objects/stratiPerSprite.h"
 #include "platform/core/log.h"
 #include "world/level.h"
 
@@ -20,6 +20,9 @@ void makeInert(Ostacolo& piece) {
 void buildFromImage(Ostacolo& piece, const std::string& img) {
     piece.standUp(createNewImage(util::getImagePath(img), 0, 0, level().mainFrame));
     if (img.find("bagno") != std::string::npos) piece.suono = "goccia";
+    if (piece.def.flag("luceTremula")) furniture::makeFlickeringLamp(piece, img);
+    if (piece.def.flag("paloLuce")) furniture::makeStreetLamp(piece);
+    if (piece.def.flag("sfondabile")) furniture::makeBurstDoor(piece);
 }
 
 void buildFromSprite(Ostacolo& piece, const std::string& sprite) {
@@ -27,6 +30,20 @@ void buildFromSprite(Ostacolo& piece, const std::string& sprite) {
     std::vector<std::string> slices;
     for (int slice = 1; row && slice <= row->slices; ++slice) slices.push_back(concat(slice));
     piece.standUp(newSmartSprite(sprite + ".png", "stay", level().mainFrame, 0, 0, slices));
+
+    const Record& entry = piece.def;
+    // TODO: police shooters.
+    if (entry.flag("infetto")) furniture::makeBait(piece);
+    if (entry.flag("topo") || (entry.flag("infetto") && !entry.flag("fermo"))) furniture::makeRat(piece);
+    if (entry.flag("goalsChecker")) furniture::makeGoalChecker(piece);
+    if (entry.flag("jumpScare")) furniture::makeJumpScare(piece);
+    // TODO: security cameras.
+    if (entry.flag("espositore")) furniture::makeDisplayCase(piece, row);
+    if (!entry.flag("isApribile")) return;
+    if (row)
+        furniture::makeContainer(piece, *row);
+    else
+        print(entry.source(), ": the sprite \"", sprite, "\" cannot be a container");
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ constexpr Millis kScareTime = 6s;
 class BurstDoor {
 public:
     explicit BurstDoor(Ostacolo& door)
-        : door_(door), isHingedRight_(door.def.number("sfondabile", 0) == 1), chiuso_(door.def.flag("chiuso")) {
+        : door_(door),
+          isHingedRight_(door.def.number("sfondabile", 0) == 1),
+          chiuso_(door.def.flag("chiuso")) {
         door.sfondabile = door.aggiornabile = true;
         door.areaApribile = {70, 50};
         if (isHingedRight_) door.node()->xScale = -1;
@@ -48,7 +50,8 @@ private:
 
 class JumpScare {
 public:
-    explicit JumpScare(Ostacolo& wardrobe) : wardrobe_(wardrobe), variante_(wardrobe.def.text("variante", "")) {
+    explicit JumpScare(Ostacolo& wardrobe)
+        : wardrobe_(wardrobe), variante_(wardrobe.def.text("variante", "")) {
         wardrobe.ignifugo = wardrobe.aggiornabile = true;
         wardrobe.areaApribile = {30, 30};
         wardrobe.aggiorna = [this](bool isVicino) {
