@@ -120,6 +120,7 @@ public:
     std::string tipo;  ///< The kind; empty for a plain or numbered zombie.
     int classe = 0;
     std::string bestiaryKey;
+    bool isUmano = false, isGrosso = false;
 
     bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
     bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;

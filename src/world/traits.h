@@ -62,6 +62,7 @@ struct Upkeep {
     bool isRotto = false, nonRimuovere = false, distruggimi = false, distruggendo = false;
     std::optional<Millis> momentoRottura;
     std::string suono;  ///< What the proximity mixer plays for it.
+    bool svolazzando = false;  ///< A sheet of paper is in the air.
 
     /// Near the hero, or not far from it: worth a thought on every frame.
     bool isDueSoon() const { return prossimoAggiornamento < 5; }
@@ -149,6 +150,12 @@ struct Holding {
     std::vector<Arma*> armi;
     Action onUrtato;
     bool skipPosizionamento = false;
+};
+
+/// What level scripts have done with it.
+struct Staging {
+    bool picked = false, caduted = false;
+    bool cambiando = false, goalDone = false;  ///< A sliding piece is on its way; is in its winning slot.
 };
 
 /// Its shadow, and the light that follows it.
