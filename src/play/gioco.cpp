@@ -9,6 +9,7 @@
 #include "play/actionButton.h"
 #include "play/exit.h"
 #include "play/leaving.h"
+#include "play/loader/caricaSchema.h"
 #include "play/powerHit.h"
 #include "play/setUp/ambience.h"
 #include "play/setUp/furniture.h"
@@ -90,7 +91,7 @@ void Gioco::buildWorld() {
     // TODO: in survival, generate the round in place of this.
     dropSurvivalWalls();
     // TODO: give the free battery to a zombie, and hide the object of the day.
-    // TODO: caricaSchema::carica.
+    caricaSchema::carica();
     perShop.amiciAttivi = std::ranges::any_of(amici, &Entity::isAttivo);
     drawZombiesInContainers();
     // TODO: apply the upgrades and install `aggiungiArmaExtra`.

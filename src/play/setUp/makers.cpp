@@ -2,6 +2,7 @@
 
 #include "objects/ostacoli.h"
 #include "play/leaving.h"
+#include "play/loader/caricaSchema.h"
 #include "world/level.h"
 
 namespace mirefall {
@@ -9,7 +10,9 @@ namespace mirefall {
 void installMakers() {
     Level& scene = level();
     scene.goToMenu = gioco::goToMenuWhenPossible;
-    // TODO: creaOstacolo, creaArma and creaZombie of the loader.
+    scene.creaOstacolo = caricaSchema::creaOstacolo;
+    scene.creaArma = caricaSchema::creaArma;
+    scene.creaZombie = caricaSchema::creaZombie;
     // TODO: creaSuperstite.
     scene.generaZombie = ostacoli::generaZombie;
     // TODO: creaRisorsa.
