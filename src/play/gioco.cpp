@@ -149,7 +149,7 @@ void Gioco::destroy() {
     frameEvents().lateUpdate.remove(lateListener_);
     device::events().shaken.remove(shakeListener_);
     popUp::hide();
-    // TODO: hide the settings overlay and the choices; free the mixer, the controls and the dialogue board.
+    // TODO: hide the settings overlay and the choices; free the controls and the dialogue board.
     physics::stop();
     animations::fader()->alpha = 1;
     azione = nullptr;

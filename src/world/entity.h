@@ -41,7 +41,7 @@ class Entity : public NodeOwner,
                public Lure,
                public Actions,
                public Holding,
- public Staging,
+               public Staging,
                public Lighting,
                public Fire,
                public Wading {

@@ -25,8 +25,9 @@ Millis timeOf(const ScriptArgs& args, std::size_t index) {
 }
 
 void settaColore(Entity& self, const ScriptArgs& args) {
-    colorTransition(self.node(),
-                    {.r = args.number(0, 1), .g = args.number(1, 1), .b = args.number(2, 1), .time = timeOf(args, 4)});
+    colorTransition(
+        self.node(),
+        {.r = args.number(0, 1), .g = args.number(1, 1), .b = args.number(2, 1), .time = timeOf(args, 4)});
 }
 
 void right(Entity& self, const ScriptArgs& args) {
@@ -78,14 +79,16 @@ void cambiaPos(Entity& piece, const ScriptArgs& args) {
     piece.def.set("pos", slot);
     transition(piece.node(), {.x = piece.x() + kSlotWidth * steps, .time = kSlideTime});
     piece.goalDone = piece.def.maybeNumber("goal") == slot;
-    if (Entity* checker = level().getOggetto(piece.def.text("controllore", ""))) checker->invoke("effettuaCheck");
+    if (Entity* checker = level().getOggetto(piece.def.text("controllore", "")))
+        checker->invoke("effettuaCheck");
 }
 
 void pickaTo(Entity& self, const ScriptArgs&) {
     print("pickaTo ", self.chiave);
     util::makeTimer(kNextFrame, [&self] {
         const Vec2 here = self.position() - screen::center;
-        self.setPosition(screen::center + Vec2{self.def.number("pickaX", here.x), self.def.number("pickaY", here.y)});
+        self.setPosition(screen::center +
+                         Vec2{self.def.number("pickaX", here.x), self.def.number("pickaY", here.y)});
         self.picked = true;
         self.prossimoAggiornamento = 0;
     });
@@ -93,12 +96,19 @@ void pickaTo(Entity& self, const ScriptArgs&) {
 
 /// The state that level data means by a name, or else that key of the entity's entry.
 bool isSet(const Entity& self, std::string_view name) {
-    const std::pair<std::string_view, bool> states[] = {
-        {"morto", self.morto},           {"isAttivo", self.isAttivo},   {"isNascosto", self.isNascosto},
-        {"isRotto", self.isRotto},       {"isAperta", self.isAperta},   {"isBloccato", self.isBloccato},
-        {"letto", self.letto},           {"aFuoco", self.aFuoco},       {"isBruciato", self.isBruciato},
-        {"affondato", self.affondato},   {"caduted", self.caduted},     {"goalDone", self.goalDone},
-        {"isVisible", self.node()->isVisible}};
+    const std::pair<std::string_view, bool> states[] = {{"morto", self.morto},
+                                                        {"isAttivo", self.isAttivo},
+                                                        {"isNascosto", self.isNascosto},
+                                                        {"isRotto", self.isRotto},
+                                                        {"isAperta", self.isAperta},
+                                                        {"isBloccato", self.isBloccato},
+                                                        {"letto", self.letto},
+                                                        {"aFuoco", self.aFuoco},
+                                                        {"isBruciato", self.isBruciato},
+                                                        {"affondato", self.affondato},
+                                                        {"caduted", self.caduted},
+                                                        {"goalDone", self.goalDone},
+                                                        {"isVisible", self.node()->isVisible}};
     for (const auto& [known, value] : states)
         if (known == name) return value;
     return self.def.flag(name);

@@ -120,7 +120,8 @@ public:
     std::string tipo;  ///< The kind; empty for a plain or numbered zombie.
     int classe = 0;
     std::string bestiaryKey;
-    bool isUmano = false, isGrosso = false;
+    bool isUmano = false;  ///< Opens doors and has a voice.
+    bool isGrosso = false;
 
     bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
     bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;

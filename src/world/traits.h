@@ -61,7 +61,7 @@ struct Upkeep {
     Action aggiornamento;
     bool isRotto = false, nonRimuovere = false, distruggimi = false, distruggendo = false;
     std::optional<Millis> momentoRottura;
-    std::string suono;  ///< What the proximity mixer plays for it.
+    std::string suono;         ///< What the proximity mixer plays for it.
     bool svolazzando = false;  ///< A sheet of paper is in the air.
 
     /// Near the hero, or not far from it: worth a thought on every frame.

@@ -175,7 +175,8 @@ void Mix::hear(Entity& source) {
 }
 
 void Mix::hearPerson(const Entity& person) {
-    if (!person.isMoving() && !isStriding(person) && !person.isPlaying("runSin") && !person.isPlaying("runDes"))
+    if (!person.isMoving() && !isStriding(person) && !person.isPlaying("runSin") &&
+        !person.isPlaying("runDes"))
         return;
     const double heard = loudness(listener_, person, kEarshot);
     add("passiNPC", heard);

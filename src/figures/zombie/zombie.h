@@ -45,8 +45,7 @@ public:
     void fermaTimer() override;
 
     // Its nature.
-    bool isUmano = false;  ///< Opens doors and has a voice.
-    bool isGrosso = false, isRagno = false;
+    bool isRagno = false;
     bool strisciante = false;  ///< A crawler never climbs, falls only with `possoCadere`...
     bool possoCadere = false, apriPorte = false;  ///< ...and opens doors only with `apriPorte`.
     bool sanoMode = false;                        ///< Homes straight at its goal in place of staggering.

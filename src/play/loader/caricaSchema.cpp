@@ -55,7 +55,8 @@ Entity* buildLight(Record entry) {
 void addZombieBarrier(const Record& entry) {
     checkGeometry(entry);
     const Vec2 centre = entry.position();
-    const Ref<Shape> box = newRect(level().mainFrame, centre.x, centre.y, sizeOf(entry, "w"), sizeOf(entry, "h"));
+    const Ref<Shape> box =
+        newRect(level().mainFrame, centre.x, centre.y, sizeOf(entry, "w"), sizeOf(entry, "h"));
     box->isVisible = false;
     box->body().create({.type = BodyType::staticBody, .filter = kFriendlyFilter});
     Entity& barrier = level().make(box.get());

@@ -51,7 +51,8 @@ void setBlendMode(Node& picture, std::string_view name) {
                                                                  {"multiply", BlendMode::multiply},
                                                                  {"screen", BlendMode::screen}};
     const auto* mode = std::ranges::find(kModes, name, &std::pair<std::string_view, BlendMode>::first);
-    if (mode == std::end(kModes)) return print(level().schema.source(), ": unknown blend mode \"", name, "\"");
+    if (mode == std::end(kModes))
+        return print(level().schema.source(), ": unknown blend mode \"", name, "\"");
     forEachShape(&picture, [mode](Shape& shape) { shape.blendMode = mode->second; });
 }
 
@@ -80,7 +81,8 @@ void applyLook(Entity& entity, const Record& entry) {
 void startMotion(Node& picture, const Record& entry) {
     if (entry.flag("pulsa"))
         transition(&picture, {.alpha = 0, .easing = Easing::continuousLoop, .iterations = kForever});
-    if (entry.flag("ruota")) transition(&picture, {.rotation = 360, .time = kDriftTime, .iterations = kForever});
+    if (entry.flag("ruota"))
+        transition(&picture, {.rotation = 360, .time = kDriftTime, .iterations = kForever});
     if (entry.flag("galleggia"))
         transition(&picture, {.x = picture.x() + 50,
                               .y = picture.y() + 50,
@@ -99,7 +101,8 @@ void playSlideShow(const Entity& entity, std::vector<std::string> slides) {
         assets().imagePaint(screen, util::getImagePath(slides[(tick.count - 1) % slides.size()]));
         screen->fill.x = screen->fill.y = -0.001;
         transitionFill(
-            screen, {.x = 0.001, .y = 0.001, .time = 200ms, .easing = Easing::continuousLoop, .iterations = 5});
+            screen,
+            {.x = 0.001, .y = 0.001, .time = 200ms, .easing = Easing::continuousLoop, .iterations = 5});
     };
     util::makeTimer(kSlideInterval, showNext, kForever);
 }

@@ -25,7 +25,8 @@ std::optional<int> drawFromRange(const Record& group, std::string_view key) {
 void place(const Record& clone, const Record& group, int column, int row, int n) {
     const double xx = group.number("xx", kDefaultSpacing), yy = group.number("yy", kDefaultSpacing);
     const Vec2 step{group.number("passoX", 0), group.number("passoY", 0)};
-    Vec2 at = group.offset() + Vec2{xx * (column - group.integer("quanteX") / 2.0), yy * (row - 1)} + step * n;
+    Vec2 at =
+        group.offset() + Vec2{xx * (column - group.integer("quanteX") / 2.0), yy * (row - 1)} + step * n;
     at.x += drawFromRange(group, "passoXRange").value_or(0);
     at.y += drawFromRange(group, "passoYRange").value_or(0);
     clone.set("x", at.x);
@@ -50,7 +51,8 @@ void individualise(const Record& clone, const Record& group, int n) {
 void drawVariations(const Record& clone, const Record& group) {
     if (const auto states = group.texts("statiRandom"); !states.empty()) clone.set("stato", randomOf(states));
     if (const auto rotation = drawFromRange(group, "rotationRange")) clone.set("rotation", *rotation);
-    if (const auto classes = group.numbers("classi"); !classes.empty()) clone.set("classe", randomOf(classes));
+    if (const auto classes = group.numbers("classi"); !classes.empty())
+        clone.set("classe", randomOf(classes));
 }
 
 void expandList(const Record& schema, std::string_view name) {

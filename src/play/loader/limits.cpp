@@ -26,9 +26,10 @@ int copiesOf(const Record& entry, std::string_view key) {
 }
 
 void checkGeometry(const Record& entry) {
-    for (const char* key : {"x", "y", "w", "h", "minX", "maxX", "minY", "maxY", "halfWidth", "halfHeight",
-                            "piediY", "piediH", "corrimano", "xScale", "yScale", "scale", "rotation",
-                            "anchorX", "anchorY", "pickaX", "pickaY", "toY"})
+    for (const char* key :
+         {"x",         "y",          "w",       "h",      "minX",      "maxX",   "minY",   "maxY",
+          "halfWidth", "halfHeight", "piediY",  "piediH", "corrimano", "xScale", "yScale", "scale",
+          "rotation",  "anchorX",    "anchorY", "pickaX", "pickaY",    "toY"})
         if (entry.flag(key) && !(std::abs(entry.number(key, 0)) <= kFarthestPlace))
             reject(key, "is out of range");
 }

@@ -14,7 +14,8 @@ constexpr double kNorthInset = 10, kSouthRise = 64;
 
 /// `look` has the keys `img`, and optionally `sporco`, `fillW` and `color`.
 Entity& creaMuri2(Vec2 offset, Vec2 size, const Record& look) {
-    const Ref<Group> group = newGroup(level().mainFrame, screen::centerX + offset.x, screen::centerY + offset.y);
+    const Ref<Group> group =
+        newGroup(level().mainFrame, screen::centerX + offset.x, screen::centerY + offset.y);
     newTiledRect(group, size, look.text("img"), {sizeOf(look, "fillW", kWallTile.x), kWallTile.y});
     if (const auto dirt = look.maybeText("sporco")) paintDirt(*newRect(group, 0, 0, size.x, size.y), *dirt);
     if (const auto color = look.color()) setFillColor(group, color->withAlpha(1));
@@ -48,8 +49,8 @@ void buildSouthWall(Vec2 floor, const Record& look) {
     Entity& wall = creaMuri2({0, floor.y / 2 - kSouthRise}, {floor.x, kWallHeight}, look);
     wall.node()->isVisible = look.flag("visibile");
     wall.piedi = BodyBox{0, kWallHeight, floor.x / 2, kWallHeight / 2};
-    wall.fading =
-        Fading{.vanishingPointYMin = wall.y() - kWallHeight, .vanishingPointYMax = wall.y() + kWallHeight / 2};
+    wall.fading = Fading{.vanishingPointYMin = wall.y() - kWallHeight,
+                         .vanishingPointYMax = wall.y() + kWallHeight / 2};
     level().paretiSbiadibili.push_back(&wall);
     level().gruppoLuciSuperiore->insert(wall.node());
 }

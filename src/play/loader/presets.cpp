@@ -145,7 +145,8 @@ void addCorpse(const Record& schema, const Record& zombie) {
     const int objects = static_cast<int>(schema.list("ostacoli").size());
     const int picture = std::clamp(objects / kCorpsePictures + meals, 1, kCorpsePictures);
     const Vec2 at = zombie.offset() + Vec2{kCorpseAhead * zombie.number("xScale", 1), kCorpseBelow};
-    addObject(schema, at, {{"tipo", "pozza"}, {"taglia", randomInt(3, 6)}, {"color", Color{0.5, 0, 0, 0.95}}});
+    addObject(schema, at,
+              {{"tipo", "pozza"}, {"taglia", randomInt(3, 6)}, {"color", Color{0.5, 0, 0, 0.95}}});
     addObject(schema, at,
               {{"tipo", "arredo"},
                {"w", 40},

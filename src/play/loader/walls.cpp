@@ -41,21 +41,24 @@ Entity& addPost(Vec2 foot) {
 
 void addMould(const Record& wall) {
     for (const int angle : {45, -45})
-        level().schema.list("ostacoli").push_back({{"tipo", "ripetizione"},
-                                                   {"x", wall.offset().x},
-                                                   {"y", wall.offset().y + 1},
-                                                   {"w", wall.number("w")},
-                                                   {"h", wall.number("h") - 10},
-                                                   {"img", "scenes/arredi/muffaRamo"},
-                                                   {"fillW", 66},
-                                                   {"fillH", 74},
-                                                   {"fillRotation", angle},
-                                                   {"alpha", 0.25},
-                                                   {"inerme", true},
-                                                   {"zsorting", true}});
+        level()
+            .schema.list("ostacoli")
+            .push_back({{"tipo", "ripetizione"},
+                        {"x", wall.offset().x},
+                        {"y", wall.offset().y + 1},
+                        {"w", wall.number("w")},
+                        {"h", wall.number("h") - 10},
+                        {"img", "scenes/arredi/muffaRamo"},
+                        {"fillW", 66},
+                        {"fillH", 74},
+                        {"fillRotation", angle},
+                        {"alpha", 0.25},
+                        {"inerme", true},
+                        {"zsorting", true}});
 }
 
-/// Hands the opening to the object list, builds the wall to its right, and leaves `wall` the part to its left.
+/// Hands the opening to the object list, builds the wall to its right, and leaves `wall` the part to its
+/// left.
 void cutOpening(const Record& wall, const Opening& opening) {
     const std::optional<Record> filling = wall.maybeRecord(opening.kind);
     if (!filling) return;
@@ -82,7 +85,8 @@ void cutOpening(const Record& wall, const Opening& opening) {
 
 Ref<Shape> newFlatPicture(const Record& entry, std::string_view img) {
     const Vec2 base = entry.position();
-    const Ref<Shape> face = newRect(level().mainFrame, base.x, base.y, sizeOf(entry, "w"), sizeOf(entry, "h"));
+    const Ref<Shape> face =
+        newRect(level().mainFrame, base.x, base.y, sizeOf(entry, "w"), sizeOf(entry, "h"));
     if (entry.flag("noRepeat")) {
         assets().imagePaint(face, util::getImagePath(img));
     } else {
@@ -127,8 +131,9 @@ Entity& buildFlatWall(const Record& entry) {
     wall.id = "pareteNord";
     wall.isMuro = true;
     wall.isBloccante = !entry.flag("nonBloccante");
-    wall.piedi = BodyBox{0, entry.number("piediY", -kFootHalfDepth), entry.number("halfWidth", wall.width() / 2),
-                         entry.number("halfHeight", entry.number("piediH", kFootHalfDepth))};
+    wall.piedi =
+        BodyBox{0, entry.number("piediY", -kFootHalfDepth), entry.number("halfWidth", wall.width() / 2),
+                entry.number("halfHeight", entry.number("piediH", kFootHalfDepth))};
     wall.fading = Fading{.vanishingPointYMin = wall.y() - wall.height(), .vanishingPointYMax = wall.y()};
     level().paretiSbiadibili.push_back(&wall);
 

@@ -1,6 +1,7 @@
 #include "play/loader/zombieEntry.h"
 
 #include "base/util/timers.h"
+#include "figures/zombie/kinds.h"
 #include "media/treeHelpers.h"
 #include "platform/core/log.h"
 #include "platform/display/screen.h"
@@ -11,6 +12,7 @@
 namespace mirefall::caricaSchema {
 namespace {
 
+constexpr int kLastClass = zombieClass::kRunner;
 constexpr Vec2 kFliesOffset{0, -40};
 constexpr double kHordeLureDistance = 5000, kSpawnerClearance = 20;
 constexpr Millis kWakingTime = 1s, kRushTime = 750ms;
@@ -36,8 +38,7 @@ Task getUp(Enemy* zombie) {
 }
 
 Enemy* buildOfKind(const Record& entry, const std::string& tipo) {
-    // TODO: the kinds of zombie.
-    Enemy* zombie = nullptr;
+    Enemy* zombie = personaggi::creaZombieDiTipo(tipo, level().mainFrame);
     if (!zombie) {
         print(entry.source(), ": skipped a zombie of the unknown kind \"", tipo, "\"");
         return nullptr;
@@ -48,13 +49,14 @@ Enemy* buildOfKind(const Record& entry, const std::string& tipo) {
 }
 
 Enemy* buildOfClass(const Record& entry) {
-    // TODO: the generic zombie and its class extras.
-    Enemy* zombie = nullptr;
-    if (!zombie) return nullptr;
-    if (entry.flag("inerme")) {
-        zombie->morto = zombie->inerme = zombie->nonRimuovere = true;
-        zombie->isBloccante = false;
+    const int classe = entry.integer("classe", 0);
+    if (classe < 0 || classe > kLastClass) {
+        print(entry.source(), ": skipped a zombie of the unknown class ", classe);
+        return nullptr;
     }
+    Zombie* zombie = &personaggi::creaZombie(level().mainFrame, {}, classe);
+    personaggi::applyClassExtras(*zombie, entry);
+    if (entry.flag("inerme")) zombie->morto = zombie->inerme = zombie->nonRimuovere = true;
     zombie->extraSpeed = entry.number("extraSpeed", zombie->extraSpeed);
 
     const std::string stato = entry.text("stato", "");
@@ -67,7 +69,8 @@ Enemy* buildOfClass(const Record& entry) {
 
 /// Draws the horde across the level, from right to left.
 void addHordeLure() {
-    Entity& lure = level().make(newGroup(level().mainFrame, screen::centerX - kHordeLureDistance, screen::centerY).get());
+    Entity& lure = level().make(
+        newGroup(level().mainFrame, screen::centerX - kHordeLureDistance, screen::centerY).get());
     lure.attrae = true;
     level().attraenti.push_back(&lure);
 }
@@ -110,6 +113,7 @@ Entity* buildZombie(Record entry) {
     if (const auto vita = entry.maybeNumber("vita")) zombie->vita = vita;
     zombie->distratto = entry.flag("distratto");
     zombie->isAttivo = entry.flag("attivo");
+    zombie->isBloccante = !zombie->inerme;
     zombie->ignorabile |= entry.flag("ignorabile");
     zombie->feedbackAttivazione |= entry.flag("feedbackAttivazione");
     zombie->setPosition(entry.position());

@@ -13,6 +13,7 @@
 #include "world/level.h"
 #include "world/light.h"
 #include "world/torch.h"
+#include "world/zombieAudioMng.h"
 
 namespace mirefall {
 namespace {
@@ -91,7 +92,7 @@ void updateWorld() {
     if (update.frame > kLastFrame) update.frame = 0;
     // TODO: `aggiornaFreccia` of the lever, when `update.frame` is even.
     shiftaTorcia();
-    // TODO: the proximity mixer's `loop` with `update.near`, when `update.frame % kPassEvery == 0`.
+    if (update.frame % kPassEvery == 0) zombieAudioMng::loop(update.near);
 }
 
 }  // namespace mirefall
