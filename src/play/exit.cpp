@@ -136,10 +136,11 @@ void addSurvivor(const Record& objective) {
     if (!survivor) throw LevelError(concat(objective.source(), ": the objective's survivor cannot be made"));
     survivor->setPosition(objective.position());
     survivor->node()->xScale = objective.number("xScale", survivor->node()->xScale);
+    // One that starts out found lights the exit, so it must be the objective by then.
+    scene.obbiettivo.superstite = survivor;
     if (const auto stato = objective.maybeText("stato")) survivor->invoke(*stato);
     survivor->chiave = "superstite";
     survivor->isBloccante = true;
-    scene.obbiettivo.superstite = survivor;
     scene.oggetti.push_back(survivor);
 }
 

@@ -36,6 +36,7 @@ public:
     double unitaDiScala = 1;
     double extraSpeed = 1;
     bool isFemmina = false, stellaPersa = false;
+    bool maiMorso = false;  ///< It has been bitten, which costs a star.
     bool isUp = false;  ///< Carries a weapon over its head.
     Arma* arma = nullptr;
     Ref<Effect> blood;  ///< Stopped until a hit plays it.
@@ -86,7 +87,7 @@ public:
     Ref<Shape> ombra;
 
     bool infetto = false, immobilizzato = false, fugaMomentanea = false;
-    bool isMorso = false, maiMorso = false;
+    bool isMorso = false;
 
     // What items and boosts have given him.
     bool resistenzaDanno = false, immuneVeleno = false, immuneImmobilizzazione = false;

@@ -81,7 +81,7 @@ void upgrade(Counter counter, int amount) {
                amount < 0);
 }
 
-void sangueSpread(Group* parent) {
+void sangueSpread(Group* parent, double dropScale) {
     Ref<Group>& overlay = fortunes().blood;
     if (isLive(overlay)) return;
     overlay = newGroup(parent ? parent : level().realMainFrame.get());
@@ -94,7 +94,7 @@ void sangueSpread(Group* parent) {
     int drop = 0;
     for (const int spot : util::random(0, spots - 1, spots))
         createNewImage(concat("lib/img/oggetti/sangue", drop++ % kDropPictures + 1, ".png"),
-                       kBloodSpots[spot].x, kBloodSpots[spot].y, overlay);
+                       kBloodSpots[spot].x, kBloodSpots[spot].y, overlay)->setScale(dropScale);
     transitionAndRemove(overlay, {.alpha = 0.5, .time = 2000ms, .easing = Easing::continuousLoop});
 }
 

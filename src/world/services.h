@@ -105,7 +105,7 @@ enum class Counter { exp, kills };
 void upgrade(Counter counter, int amount);
 /// After the hero has lost life: blood on the screen, and the end when he has none.
 void aggiornaBarraVita();
-void sangueSpread(Group* parent = nullptr);
+void sangueSpread(Group* parent = nullptr, double dropScale = 1);
 void momentoHorror(bool blocca = false);
 void momentoHorrorFine(bool sblocca = false);
 void spegniLuce();

@@ -94,7 +94,7 @@ Survivor::Survivor(Group* grp, const SurvivorOptions& options, SurvivorLook look
     id = options.isAmico ? options.fileName : "superstite";
     isFemmina = scene.isSuperstiteDonna = look_.isFemmina;
     isSuperstite = !options.isAmico;
-    attraversabile = isBloccante = true;
+    attraversabile = true;
     vita = vitaMax = kLife;
     piedi = BodyBox{.y = -3, .halfWidth = 10, .halfHeight = 1};
     creaCono(*this);

@@ -1,5 +1,6 @@
 #include "play/setUp/makers.h"
 
+#include "figures/survivor/survivor.h"
 #include "objects/ostacoli.h"
 #include "play/leaving.h"
 #include "play/loader/caricaSchema.h"
@@ -13,7 +14,11 @@ void installMakers() {
     scene.creaOstacolo = caricaSchema::creaOstacolo;
     scene.creaArma = caricaSchema::creaArma;
     scene.creaZombie = caricaSchema::creaZombie;
-    // TODO: creaSuperstite.
+    scene.creaSuperstite = [](Record entry) -> Figure* {
+        return &personaggi::creaSuperstite(level().mainFrame, {.fileName = entry.text("fileName", ""),
+                                                               .usaDati = entry.flag("dati"),
+                                                               .forzaFemmina = entry.flag("female")});
+    };
     scene.generaZombie = ostacoli::generaZombie;
     // TODO: creaRisorsa.
 }
