@@ -1,6 +1,5 @@
 #include "world/entity.h"
 
-#include "base/assets/spriteCatalogue.h"
 #include "media/images/smartSprite.h"
 #include "platform/core/log.h"
 #include "world/level.h"
@@ -66,10 +65,7 @@ void Entity::play(std::string_view name, Action onEnd) {
 }
 
 bool Entity::hasAnimation(std::string_view name) const {
-    if (animations_.contains(name)) return true;
-    if (!sprite_) return false;
-    const SpriteData* sheet = findSpriteData(sprite_->dataName);
-    return sheet && sheet->animation(name);
+    return animations_.contains(name) || (sprite_ && sprite_->isSeq(name));
 }
 
 bool Entity::isPlaying(std::string_view name) const {

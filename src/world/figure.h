@@ -37,7 +37,7 @@ public:
     double extraSpeed = 1;
     bool isFemmina = false, stellaPersa = false;
     bool maiMorso = false;  ///< It has been bitten, which costs a star.
-    bool isUp = false;  ///< Carries a weapon over its head.
+    bool isUp = false;      ///< Carries a weapon over its head.
     Arma* arma = nullptr;
     Ref<Effect> blood;  ///< Stopped until a hit plays it.
     Hook<void(int direction)> onTurning, onTurned;

@@ -94,7 +94,8 @@ void sangueSpread(Group* parent, double dropScale) {
     int drop = 0;
     for (const int spot : util::random(0, spots - 1, spots))
         createNewImage(concat("lib/img/oggetti/sangue", drop++ % kDropPictures + 1, ".png"),
-                       kBloodSpots[spot].x, kBloodSpots[spot].y, overlay)->setScale(dropScale);
+                       kBloodSpots[spot].x, kBloodSpots[spot].y, overlay)
+            ->setScale(dropScale);
     transitionAndRemove(overlay, {.alpha = 0.5, .time = 2000ms, .easing = Easing::continuousLoop});
 }
 

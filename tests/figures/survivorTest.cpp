@@ -1,6 +1,5 @@
-#include "figures/survivor/survivor.h"
-
 #include "figures/figuresFixture.h"
+#include "figures/survivor/survivor.h"
 
 namespace mirefall {
 namespace {

@@ -50,7 +50,8 @@ void addBackdrop(Group* stage) {
 }
 
 void addMauling(Group* stage, const Figure* mostro) {
-    newSmartSprite("sbudellamento.png", "go", stage, screen::centerX + 20, screen::centerY + 120)->setScale(kZoom);
+    newSmartSprite("sbudellamento.png", "go", stage, screen::centerX + 20, screen::centerY + 120)
+        ->setScale(kZoom);
     const auto blood = createEffect(stage, "blood", {{"maxParticles", 50}, {"startParticleSize", 20}});
     blood->setPosition(screen::center);
     blood->playEffect();

@@ -90,7 +90,9 @@ bool Survivor::headFor(std::optional<Vec2> waypoint, bool isDirect) {
         return false;
     }
 
-    const auto pace = [this](double gap) { return std::clamp(gap, -kFullSpeedGap, kFullSpeedGap) * velocita; };
+    const auto pace = [this](double gap) {
+        return std::clamp(gap, -kFullSpeedGap, kFullSpeedGap) * velocita;
+    };
     const Vec2 velocity{pace(goal.x - x()), pace(goal.y - y())};
     body().setLinearVelocity(velocity);
     if (std::max(std::abs(velocity.x), std::abs(velocity.y)) > kSlowestWalk)

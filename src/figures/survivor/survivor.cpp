@@ -54,7 +54,8 @@ constexpr Introduction kIntroductions[] = {
 };
 
 SurvivorLook lookOf(std::string_view folder, std::string_view fileName, bool usaDati, bool isFemmina) {
-    return {concat(folder, fileName), std::string(usaDati ? fileName : personaggi::kHeroSpriteData), isFemmina};
+    return {concat(folder, fileName), std::string(usaDati ? fileName : personaggi::kHeroSpriteData),
+            isFemmina};
 }
 
 std::vector<SurvivorLook> allLooks() {
@@ -70,8 +71,9 @@ std::vector<SurvivorLook> allLooks() {
 SurvivorLook chooseLook(const SurvivorOptions& options) {
     const std::vector<SurvivorLook> looks = allLooks();
     if (options.fileName.empty())
-        return options.forzaFemmina ? *std::ranges::find(looks.rbegin(), looks.rend(), true, &SurvivorLook::isFemmina)
-                                    : randomOf(looks);
+        return options.forzaFemmina
+                   ? *std::ranges::find(looks.rbegin(), looks.rend(), true, &SurvivorLook::isFemmina)
+                   : randomOf(looks);
     const auto known = std::ranges::find(looks, concat(kFolder, options.fileName), &SurvivorLook::sheet);
     return known != looks.end() ? *known : lookOf("", options.fileName, options.usaDati, false);
 }
@@ -86,7 +88,8 @@ struct Crowd {
 
 }  // namespace
 
-Survivor::Survivor(Group* grp, const SurvivorOptions& options) : Survivor(grp, options, chooseLook(options)) {}
+Survivor::Survivor(Group* grp, const SurvivorOptions& options)
+    : Survivor(grp, options, chooseLook(options)) {}
 
 Survivor::Survivor(Group* grp, const SurvivorOptions& options, SurvivorLook look)
     : Figure(spriteOf(look, grp)), look_(std::move(look)) {
@@ -134,7 +137,8 @@ void Survivor::addWalkButton() {
         walk->isVisible = !walks;
         dot_->setFillColor(walks ? Color{1, 0, 0} : Color{0, 1, 0});
     };
-    const auto button = createCoolButton(semaforoGrp_, 0, 0, [this, setGreenLight] { setGreenLight(!greenLight); });
+    const auto button =
+        createCoolButton(semaforoGrp_, 0, 0, [this, setGreenLight] { setGreenLight(!greenLight); });
     button->toBack();
     button->bg->setFillColor(Color::grey(0.5));
     dot_ = button->pallino;
