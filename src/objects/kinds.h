@@ -22,5 +22,24 @@ void porta(Ostacolo& object);
 void portaVetro(Ostacolo& object);
 /// A window pane or a vase.
 void vetrata(Ostacolo& object);
+/// A tripwire.
+void laser(Ostacolo& object);
+/// A layered tree.
+void albero(Ostacolo& object);
+
+// On the ground.
+
+/// A tiled area, which may scroll, stand up or form a trough.
+void ripetizione(Ostacolo& object);
+/// A carpet runner.
+void tappeto(Ostacolo& object);
+/// A trench or a hedge, laid out on a grid.
+void trincea(Ostacolo& object);
+/// A decal.
+void piatto(Ostacolo& object);
+/// A dark hole.
+void buca(Ostacolo& object);
+/// A sheet of paper.
+void foglio(Ostacolo& object);
 
 }  // namespace mirefall::kinds

@@ -18,10 +18,23 @@ struct Kind {
 
 // TODO: companions, step puzzles, hordes, dispensers, light beams, lawns, texts, webs and cables.
 constexpr Kind kKinds[] = {
-    {"arredo", kinds::arredo},         {"assi", kinds::assi},
-    {"effetto", kinds::effetto},       {"NPC", kinds::npc},
-    {"panni", kinds::panni},           {"porta", kinds::porta},
-    {"portaVetro", kinds::portaVetro}, {"vetrata", kinds::vetrata},
+    {"arredo", kinds::arredo},
+    {"assi", kinds::assi},
+    {"effetto", kinds::effetto},
+    {"NPC", kinds::npc},
+    {"panni", kinds::panni},
+    {"porta", kinds::porta},
+    {"portaVetro", kinds::portaVetro},
+    {"vetrata", kinds::vetrata},
+    {"laser", kinds::laser},
+    {"albero", kinds::albero},
+    {"ripetizione", kinds::ripetizione},
+    {"tappeto", kinds::tappeto},
+    {"trincea", kinds::trincea},
+    {"piatto", kinds::piatto},
+    {"buca", kinds::buca},
+    {"foglio", kinds::foglio},
+
 };
 
 /// Survival plays in the story's levels, without their story.

@@ -53,6 +53,7 @@ public:
     /// None of these stops sight or paths. `isInerme` is a working door, and not the same as `inerme`.
     bool isInerme = false, isLaser = false, panni = false, isAssi = false, sfondabile = false;
     bool isAlwaysMoving = false;
+    bool svolazzaPaused = false;  ///< A sheet of paper is still flying out of a burst.
 
     // Breakables.
     int colpiMartelletto = 0;  ///< Glass-breaker blows after which it can still be hit.

@@ -53,6 +53,9 @@ struct LevelServices {
     Hook<void(Action azione, Entity* offeredBy)> setAzione;
     Hook<void(std::string_view code)> aggiungiArmaExtra;
     Hook<void(Enemy&)> predisponiAgguato;
+    /// For the HUD: the torch's battery was refilled; a friend's tokens suffice for a boost; a sweet was
+    /// taken.
+    Action showBattery, risorsePiene, onDolcettoRaccolto;
     /// The power hit; true when it is to freeze the target.
     Hook<bool(Arma&, Entity& target)> onSbam;
     /// Shows or hides the stick and the lever.
@@ -186,6 +189,7 @@ public:
     int exp = 0, kills = 0, saves = 0;
     bool exp2x = false, batt2x = false;
     bool quartaStella = false, campoBaseDone = false, oggettoDelGiornoTrovato = false;
+    bool collezionabiliRaccolto = false;
     int storicoZombieAttivati = 0, storicoZombieAttivatiUccisi = 0;
     int guaritoriRotti = 0;
     std::map<std::string, int, std::less<>> armiUsate;

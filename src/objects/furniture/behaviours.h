@@ -6,6 +6,9 @@
 
 namespace mirefall::furniture {
 
+/// What any piece gets last: its footprint, and the flags that work on a picture and a sheet alike.
+void applyExtras(Ostacolo& piece);
+
 // From one picture.
 
 /// `luceTremula`: a lamp with a lit overlay and a light that flickers now and then.

@@ -56,7 +56,7 @@ void kinds::arredo(Ostacolo& piece) {
     else
         buildFromSprite(piece, entry.text("sprite"));
 
-    // TODO: the furniture extras: dispensers, pits, footprints and pickables.
+    furniture::applyExtras(piece);
 }
 
 }  // namespace mirefall
