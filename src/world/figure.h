@@ -132,6 +132,7 @@ public:
     Action onColpito2, onMorto2, svuotaPuntaspilli;
 
     // An ambush on it.
+    bool predispostoAgguato = false;  ///< The knife hangs over it.
     bool agguatoScaduto = false, aspe = false;
     Hook<void(bool on)> effettiAgguato;
     std::optional<Color> coloreTarget;

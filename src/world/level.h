@@ -11,6 +11,7 @@
 
 #include "base/util/state.h"
 #include "world/arma.h"
+#include "world/control.h"
 #include "world/figure.h"
 
 namespace mirefall {
@@ -170,6 +171,8 @@ public:
     bool forzaRicalcoloVicini = false, luciSpente = false, isSuperstiteDonna = false;
 
     // The hero's hands and feet.
+    Control* joystick = nullptr;
+    Control* levettaFuoco = nullptr;
     bool walkerOff = true, raccogliOff = false, comboOn = false;
     bool amiciCombattivi = false;  ///< The companions follow him and fight.
     double forzaCh = 1;

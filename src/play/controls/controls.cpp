@@ -1,0 +1,81 @@
+#include "play/controls/controls.h"
+
+#include "platform/input/input.h"
+#include "play/controls/aim.h"
+#include "play/controls/ambush.h"
+#include "play/controls/movementKeys.h"
+#include "play/controls/walker.h"
+#include "world/level.h"
+
+namespace mirefall {
+namespace {
+
+struct Controls {
+    Joystick stick{level().joystickGrp};
+    LevettaFuoco lever{level().joystickGrp};
+};
+
+void onLevettaMollata() {
+    if (util::isPausedOrCongelato()) return;
+    const bool fires = levettaFuoco().isAiming();
+    if (fires) spara();
+    level().onLevettaMollata(fires);
+}
+
+void listenForAutoAim() {
+    const ListenerId listener = inputEvents().key.add([](const KeyEvent& event) {
+        if (event.keyName == "f" && event.phase == KeyPhase::up && !event.ignore) levettaFuoco().lanciaRandom();
+        return false;
+    });
+    levettaFuoco().grp->onRemoved.add([listener] { inputEvents().key.remove(listener); });
+}
+
+}  // namespace
+
+Joystick& joystick() {
+    return level().state<Controls>().stick;
+}
+
+LevettaFuoco& levettaFuoco() {
+    return level().state<Controls>().lever;
+}
+
+void setUpControls() {
+    Level& scene = level();
+    Joystick& stick = joystick();
+    LevettaFuoco& lever = levettaFuoco();
+    scene.joystick = &stick;
+    scene.levettaFuoco = &lever;
+    scene.showControls = [&stick, &lever](bool shown) { stick.grp->isVisible = lever.grp->isVisible = shown; };
+    stick.onShaking = [] { hero().shakera(); };
+    lever.onLevettaMollata = onLevettaMollata;
+
+    movementKeys::listen();
+    if (util::isSimulator()) listenForAutoAim();
+    scene.walkerOff = true;
+    scene.addFrameEntry([&stick, &lever] {
+        stick.readKeys();
+        walker::step(hero(), stick, lever);
+    });
+
+    aim::makeReticle();
+    scene.forzaCh = 1;
+    scene.predisponiAgguato = predisponiAgguato;
+}
+
+void spara() {
+    if (util::state().isCongelato) return;
+    Level& scene = level();
+    Hero& ch = hero();
+    Entity* target = scene.illumina ? scene.illumina->entity : nullptr;
+    if (target && target->asEnemy() && strikeFromAmbush(*target->asEnemy())) return;
+
+    if (!ch.arma) return ch.sparaFucile();
+    ch.isUp = false;
+    ch.armaInAria = ch.arma;
+    ch.arma->usa(levettaFuoco().forzaX);
+    ch.arma = nullptr;
+    scene.illumina.reset();
+}
+
+}  // namespace mirefall
