@@ -6,9 +6,9 @@
 #include "media/sound/soundMng.h"
 #include "media/treeHelpers.h"
 #include "objects/hintIcon.h"
-#include "objects/items.h"
 #include "platform/display/screen.h"
 #include "ui/popups/sceneServices.h"
+#include "world/inventory.h"
 #include "world/level.h"
 #include "world/services.h"
 
@@ -108,7 +108,7 @@ void showCloseUp(Entity& object, const Record& action) {
 }
 
 void useNeededItem(Entity& object, const Record& action, const std::string& item) {
-    const bool isCarried = useItem(item, object, [&object, action, item] {
+    const bool isCarried = inventory::usa(item, object, [&object, action, item] {
         object.onDone();
         runOnEnd(action);
         spendAction(object);

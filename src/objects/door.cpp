@@ -3,13 +3,13 @@
 #include "media/images/smartSprite.h"
 #include "objects/action.h"
 #include "objects/doorStyle.h"
-#include "objects/items.h"
 #include "objects/kinds.h"
 #include "objects/ostacoli.h"
 #include "objects/spawnerDoor.h"
 #include "platform/display/screen.h"
 #include "ui/text/label.h"
 #include "world/decor/levelDecor.h"
+#include "world/inventory.h"
 #include "world/level.h"
 
 namespace mirefall {
@@ -104,7 +104,7 @@ private:
 
     void tryPadlock() {
         if (level().passpartu) return reazione();
-        isUnlocking_ = useItem(door_.def.text("reagisci", ""), door_, [this] { reazione(); });
+        isUnlocking_ = inventory::usa(door_.def.text("reagisci", ""), door_, [this] { reazione(); });
         if (isUnlocking_) return;
         padlock().play("chiusa", [this] { padlock_->play("stay"); });
         popIcon(padlock_);

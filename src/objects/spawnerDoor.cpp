@@ -5,8 +5,8 @@
 #include "media/effects/effect.h"
 #include "media/images/imgLoader.h"
 #include "media/sound/soundMng.h"
-#include "objects/items.h"
 #include "objects/ostacoli.h"
+#include "world/inventory.h"
 #include "world/level.h"
 #include "world/services.h"
 
@@ -75,7 +75,7 @@ void SpawnerDoor::setPaused(bool paused) {
 }
 
 void SpawnerDoor::tryBoarding() {
-    if (useItem("assi", door_, [this] { creaAssi(); }))
+    if (inventory::usa("assi", door_, [this] { creaAssi(); }))
         setPaused(true);
     else
         warning_.pop(1.2, 1);

@@ -7,6 +7,7 @@
 #include "media/treeHelpers.h"
 #include "platform/platform.h"
 #include "play/actionButton.h"
+#include "play/controls/controls.h"
 #include "play/exit.h"
 #include "play/leaving.h"
 #include "play/loader/caricaSchema.h"
@@ -22,6 +23,7 @@
 #include "play/update/hunters.h"
 #include "play/update/worldUpdate.h"
 #include "ui/popups/popUp.h"
+#include "world/inventory.h"
 #include "world/light.h"
 #include "world/services.h"
 #include "world/wallMasks.h"
@@ -57,7 +59,8 @@ void Gioco::build() {
     placeHero();
     onSbam = powerHit;
     // TODO: set up the friends' boosts, and `exp2x`.
-    // TODO: setUpControls.
+    setUpControls();
+    inventory::init();
     setUpActionButton();
     // TODO: install `gameOver`.
 
@@ -66,7 +69,7 @@ void Gioco::build() {
     pickUpFromFurniture();
     prepareObjects();
     startAmbience();
-    // TODO: setUpHud, with the inventory and the battery's drain.
+    // TODO: setUpHud, with the battery's drain.
 
     addFrameEntry(rimuoviOggettiFiniti);
     addFrameEntry(updateWorld, FrameEntry::unstoppable);
@@ -100,9 +103,7 @@ void Gioco::buildWorld() {
 void Gioco::listen() {
     frameListener_ = frameEvents().enterFrame.add([this] { frameListener(); });
     lateListener_ = frameEvents().lateUpdate.add(wallMasks::lateUpdate);
-    shakeListener_ = device::events().shaken.add([] {
-        // TODO: the HUD's `onShaking`.
-    });
+    shakeListener_ = device::events().shaken.add([this] { ch->shakera(); });
 }
 
 void Gioco::frameListener() {
@@ -131,7 +132,7 @@ void Gioco::fadeGUI(bool hide) {
         GUI->alpha = 0;
         transition(GUI, {.alpha = 1, .time = 250ms, .delay = 500ms});
     }
-    // TODO: `nascondi2` or `mostra2` of the stick and the lever.
+    for (Control* control : {joystick, levettaFuoco}) hide ? control->nascondi2() : control->mostra2();
 }
 
 void Gioco::pauseNow() {
@@ -149,7 +150,7 @@ void Gioco::destroy() {
     frameEvents().lateUpdate.remove(lateListener_);
     device::events().shaken.remove(shakeListener_);
     popUp::hide();
-    // TODO: hide the settings overlay and the choices; free the controls and the dialogue board.
+    // TODO: hide the settings overlay and the choices; free the dialogue board.
     physics::stop();
     animations::fader()->alpha = 1;
     azione = nullptr;

@@ -11,6 +11,9 @@ class Node;
 
 enum class TouchPhase { began, moved, ended, cancelled };
 
+/// The mouse is a finger with this id; real ones count from 1.
+inline constexpr int kMouseFinger = 0;
+
 /// Positions are screen positions in content units.
 struct TouchEvent {
     TouchPhase phase = TouchPhase::began;

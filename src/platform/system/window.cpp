@@ -11,7 +11,6 @@
 namespace mirefall {
 namespace {
 
-constexpr int kMouseFinger = 1;
 constexpr PixelSize kSmallestWindow{400, 200};
 /// The share of the desktop that a new window may take, leaving room for its frame.
 constexpr double kDesktopShare = 0.95;
@@ -62,7 +61,7 @@ std::string keyName(SDL_Keycode key) {
 
 }  // namespace
 
-Window::Window(const RunOptions& options) : isOffscreen_(options.headless), lastFinger_(kMouseFinger) {
+Window::Window(const RunOptions& options) : isOffscreen_(options.headless), lastFinger_(0) {
     const bool isFirst = !SDL_WasInit(SDL_INIT_VIDEO);
     if (isFirst) startVideo(isOffscreen_);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -1,5 +1,6 @@
 #include "play/controls/controls.h"
 
+#include "platform/display/screen.h"
 #include "platform/input/input.h"
 #include "play/controls/aim.h"
 #include "play/controls/ambush.h"
@@ -22,9 +23,21 @@ void onLevettaMollata() {
     level().onLevettaMollata(fires);
 }
 
+// A player who walks by keyboard has no use for the stick, so the mouse then pulls the lever from anywhere.
+void letMouseAimAnywhere(LevettaFuoco& lever) {
+    const Ref<Shape> area =
+        newRect(lever.grp, screen::centerX, screen::centerY, screen::width, screen::height);
+    area->isVisible = false;
+    area->isHitTestable = true;
+    area->onTouch.add([&lever](const TouchEvent& event) {
+        return event.id == kMouseFinger && movementKeys::wereUsed() && lever.touch(event);
+    });
+}
+
 void listenForAutoAim() {
     const ListenerId listener = inputEvents().key.add([](const KeyEvent& event) {
-        if (event.keyName == "f" && event.phase == KeyPhase::up && !event.ignore) levettaFuoco().lanciaRandom();
+        if (event.keyName == "f" && event.phase == KeyPhase::up && !event.ignore)
+            levettaFuoco().lanciaRandom();
         return false;
     });
     levettaFuoco().grp->onRemoved.add([listener] { inputEvents().key.remove(listener); });
@@ -46,11 +59,14 @@ void setUpControls() {
     LevettaFuoco& lever = levettaFuoco();
     scene.joystick = &stick;
     scene.levettaFuoco = &lever;
-    scene.showControls = [&stick, &lever](bool shown) { stick.grp->isVisible = lever.grp->isVisible = shown; };
+    scene.showControls = [&stick, &lever](bool shown) {
+        stick.grp->isVisible = lever.grp->isVisible = shown;
+    };
     stick.onShaking = [] { hero().shakera(); };
     lever.onLevettaMollata = onLevettaMollata;
 
     movementKeys::listen();
+    letMouseAimAnywhere(lever);
     if (util::isSimulator()) listenForAutoAim();
     scene.walkerOff = true;
     scene.addFrameEntry([&stick, &lever] {

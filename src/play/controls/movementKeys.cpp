@@ -36,7 +36,8 @@ void listen() {
 }
 
 Vec2 direction() {
-    return {isDown("a", "left") ? -1.0 : isDown("d", "right"), isDown("w", "up") ? -1.0 : isDown("s", "down")};
+    return {isDown("a", "left") ? -1.0 : isDown("d", "right"),
+            isDown("w", "up") ? -1.0 : isDown("s", "down")};
 }
 
 bool wereUsed() {

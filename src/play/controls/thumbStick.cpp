@@ -24,9 +24,7 @@ ThumbStick::ThumbStick(Group* parent, const Look& look) : tint_(look.tint) {
     bg->setAnchor(look.side < 0 ? 1 : 0, 0);
     bg->isVisible = false;
     bg->isHitTestable = true;
-    bg->onTouch.add([this](const TouchEvent& event) {
-        return (event.phase == TouchPhase::began && divertTouch(event)) || touch(event);
-    });
+    bg->onTouch.add([this](const TouchEvent& event) { return touch(event); });
 
     stick = createNewImage("lib/img/GUI/joystickBg.png", dftX, dftY, grp);
     stick->setScale(0.25);
@@ -47,7 +45,8 @@ void ThumbStick::buildHandle(Color flame) {
     makeKnob();
     twin_ = makeKnob();
     twin_->alpha = 0;
-    transition(twin_, {.scale = 0.25, .alpha = 0.8, .easing = Easing::continuousLoop, .iterations = kForever});
+    transition(twin_,
+               {.scale = 0.25, .alpha = 0.8, .easing = Easing::continuousLoop, .iterations = kForever});
 
     combo_ = createEffect(pallino, "fiammaIncendio",
                           {{"duration", -1},

@@ -30,8 +30,6 @@ public:
 
     int xDir = 0, yDir = 0;
     Ref<Shape> bg;  ///< The touch area.
-    /// Has the first say on a touch that begins on the area; true keeps it from this control.
-    Hook<bool(const TouchEvent&)> divertTouch;
 
 protected:
     struct Look {

@@ -3,6 +3,8 @@
 #include "base/base.h"
 #include "media/camera.h"
 #include "media/effects/effect.h"
+#include "play/controls/aim.h"
+#include "play/controls/controls.h"
 #include "play/torch.h"
 #include "play/update/depth.h"
 #include "play/update/hazards.h"
@@ -81,7 +83,7 @@ void updateWorld() {
     if (scene.isClosed()) return;
     healWhileStill(ch);
     sortByDepth(update.near);
-    // TODO: the aim reticle.
+    aim::updateReticle();
     fadeWalls();
     endOtherAmbushEffects(update.near);
     applyHazards(update.near, update.frame);
@@ -90,7 +92,7 @@ void updateWorld() {
     lights::forzaCiclo();
 
     if (update.frame > kLastFrame) update.frame = 0;
-    // TODO: `aggiornaFreccia` of the lever, when `update.frame` is even.
+    if (update.frame % 2 == 0) levettaFuoco().aggiornaFreccia();
     shiftaTorcia();
     if (update.frame % kPassEvery == 0) zombieAudioMng::loop(update.near);
 }

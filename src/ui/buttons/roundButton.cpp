@@ -26,8 +26,7 @@ RoundButton::RoundButton(TouchAction azione) {
     pallino = addDisc(this, 0.175, {0.85, 0.15, 0.15});
     button = createButton(this, std::move(azione));
 
-    if (util::isSimulator())
-        keyListener_ = inputEvents().key.add([this](const KeyEvent& event) { return handleKey(event); });
+    keyListener_ = inputEvents().key.add([this](const KeyEvent& event) { return handleKey(event); });
 }
 
 bool RoundButton::handleKey(const KeyEvent& event) {

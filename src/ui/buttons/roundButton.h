@@ -12,13 +12,13 @@ class RoundButton : public Group {
 public:
     explicit RoundButton(TouchAction azione);
 
-    /// Stops listening to the simulator's keys; removal does so too.
+    /// Stops listening to the keys; removal does so too.
     void onFree();
 
     Ref<Image> bg, pallino;  ///< The disc and the dot in it.
     Ref<Button> button;
-    std::string chiave;        ///< In the simulator, "e" presses the one called "btnAzione".
-    Action onAdvanceDialogue;  ///< In the simulator, "space" calls it.
+    std::string chiave;        ///< The key "e" presses the one called "btnAzione".
+    Action onAdvanceDialogue;  ///< The key "space" calls it.
 
 protected:
     void dispose() override;
