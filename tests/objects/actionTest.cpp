@@ -75,7 +75,7 @@ TEST_F(ObjectAction, SurvivalStripsTheStoryButNotWhatAKindOffers) {
 
 TEST_F(ObjectAction, BadEntriesAreNamed) {
     EXPECT_EQ(ostacoli::creaOstacolo({{"tipo", "unicorn"}}), nullptr);
-    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("unicorn")));
+    EXPECT_TRUE(logged("unicorn"));
     EXPECT_THROW(build(R"("tipo": "panni")"), LevelError);
 }
 

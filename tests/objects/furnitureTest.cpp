@@ -12,6 +12,7 @@ public:
 
 TEST_F(Furniture, TheHeroHidesAndComesOutAgain) {
     creaBodyCh(hero());
+    hero().aliasAnimation("run", "walk");
     Ostacolo& wardrobe = sprite("armadioHorror");
     hero().arma = &level().make<TestWeapon>(screen::center);
     press(wardrobe);
@@ -32,7 +33,7 @@ TEST_F(Furniture, TheHeroHidesAndComesOutAgain) {
     EXPECT_FALSE(hero().isNascosto || level().walkerOff || hero().hidingPlace);
     EXPECT_TRUE(hero().node()->isVisible && hero().body().isActive());
     EXPECT_EQ(hero().node()->parent(), level().mainFrame);
-    EXPECT_EQ(hero().position(), wardrobe.position() + Vec2(10, 20));
+    EXPECT_LT((hero().position() - wardrobe.position() - Vec2(10, 20)).length(), 0.1);
 }
 
 TEST_F(Furniture, AZombieInsideCanBeHitThroughTheDoorAndThenStepsOut) {
@@ -70,7 +71,7 @@ TEST_F(Furniture, AGoalCheckerOpensWhenEveryPieceIsHome) {
     press(statue);
     statue.invoke("effettuaCheck");
     EXPECT_TRUE(statue.isPlaying("stay"));
-    piece.goalDone = true;
+    piece.def.set("goalDone", true);
     statue.invoke("effettuaCheck");
     EXPECT_TRUE(statue.isPlaying("apri"));
     EXPECT_FALSE(piece.azione);

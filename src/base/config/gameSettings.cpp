@@ -25,6 +25,7 @@ constexpr std::pair<std::string_view, std::string_view> kEffectAliases[]{
     {"crashVetro1", "crashVetro.mp3"},
     {"crashVetro2", "crashVetro.mp3"},
     {"crashVetro3", "crashVetro.mp3"},
+    {"cancelloCimitero", "cancelloCimitero1.wav"},
     {"carillon", "carrillon.mp3"},
     {"precaricoTrabocchetto1", "incastro.mp3"},
     {"precaricoTrabocchetto2", "incastro.mp3"},
