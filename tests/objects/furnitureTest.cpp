@@ -71,7 +71,7 @@ TEST_F(Furniture, AGoalCheckerOpensWhenEveryPieceIsHome) {
     press(statue);
     statue.invoke("effettuaCheck");
     EXPECT_TRUE(statue.isPlaying("stay"));
-    piece.def.set("goalDone", true);
+    piece.goalDone = true;
     statue.invoke("effettuaCheck");
     EXPECT_TRUE(statue.isPlaying("apri"));
     EXPECT_FALSE(piece.azione);
@@ -89,8 +89,8 @@ TEST_F(Furniture, ScaresGoOffWhenTheHeroIsNear) {
     wait(6s);
     EXPECT_TRUE(locker.isPlaying("stay2"));
 
-    Ostacolo& gate =
-        build(R"("tipo": "arredo", "img": "scenes/arredi/cancello", "sfondabile": 0, "chiuso": true, "y": 30)");
+    Ostacolo& gate = build(
+        R"("tipo": "arredo", "img": "scenes/arredi/cancello", "sfondabile": 0, "chiuso": true, "y": 30)");
     gate.possibileAzione();
     wait(400ms);
     EXPECT_TRUE(gate.body().isActive());

@@ -10,7 +10,7 @@ namespace {
 
 bool isAtGoal(const std::string& key) {
     const Entity* piece = level().getOggetto(key);
-    return piece && piece->def.flag("goalDone");
+    return piece && piece->goalDone;
 }
 
 void rilasciaOggetto(Ostacolo& checker) {
