@@ -14,7 +14,7 @@ namespace {
 constexpr double kZoom = 4;
 constexpr double kSmallTitle = 24, kLargeTitle = 40;
 constexpr int kTextRound = 42, kTextFirstRound = 43, kTextFirstChapter = 600;
-constexpr int kEnoughHunters = 3;
+constexpr int kEnoughHunters = 3, kMostZombies = 50;
 
 struct Title {
     std::string text;  ///< Empty for none.
@@ -47,7 +47,7 @@ void spawnMoreZombies() {
     if (scene.obbiettivo.done || scene.creaAltriZombie <= 0) return;
     if (scene.storicoZombieAttivati - scene.storicoZombieAttivatiUccisi >= kEnoughHunters) return;
     print("creo z");
-    scene.generaZombie({{"max", 50}});
+    scene.generaZombie(Record{{"max", kMostZombies}});
     --scene.creaAltriZombie;
 }
 
