@@ -22,6 +22,7 @@ bool fadesAway(const Entity& entity) {
 
 bool hides(const Entity& entity, Vec2 feet) {
     const Fading& fading = *entity.fading;
+    if (feet.x < fading.limitL.value_or(feet.x) || feet.x > fading.limitR.value_or(feet.x)) return false;
     const double margin = fadesAway(entity) ? kRoofMargin : kWallMargin;
     return feet.x + margin > fading.edges->left && feet.x - margin < fading.edges->right &&
            feet.y > fading.vanishingPointYMin && feet.y < fading.vanishingPointYMax;
