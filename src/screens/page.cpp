@@ -1,0 +1,49 @@
+#include "screens/page.h"
+
+#include "platform/platform.h"
+#include "ui/ui.h"
+
+namespace mirefall {
+namespace {
+
+constexpr int kBackText = 50;
+
+Ref<Shape> addCentred(Group* page, const PagePicture& picture) {
+    Ref<Shape> image = createNewImage(picture.path, screen::centerX, screen::centerY + picture.drop, page);
+    image->setScale(picture.scale);
+    return image;
+}
+
+}  // namespace
+
+Ref<Shape> addPageBackdrop(Group* page, const PagePicture& picture, double darkness) {
+    addCentred(page, {"lib/img/scenes/menu/popupBg4.png"})->setFillColor(Color::grey(0.5));
+    Ref<Shape> image = addCentred(page, picture);
+    const Ref<Shape> dark = addCentred(page, {"lib/img/oggetti/buio.png", 1});
+    dark->setSize(screen::width, screen::height);
+    dark->alpha = darkness;
+    return image;
+}
+
+void addPageTitle(Group* page, const Wording& title) {
+    const Ref<Label> label =
+        createResizedLabel(page, title, screen::centerX, screen::minY + 40, Align::center, 14, {}, 200);
+    label->isOutlined = true;
+    label->setScale(2);
+}
+
+void addPageExit(Overlay* page) {
+    createCoolButtonMenu(kBackText, [page] { page->close(); }, screen::centerX, screen::maxY - 24, page);
+}
+
+void addScrollHints(Group* page, const ScrollView* list) {
+    for (const int side : {-1, 1}) {
+        const double y = list->y() + side * list->height() / 2;
+        const Ref<Node> marker = createNewImage("lib/img/scenes/menu/pezzoRuota.png", list->x(), y, page);
+        marker->yScale = -side;
+        transition(marker, {.y = y + side * 20, .easing = Easing::continuousLoop, .iterations = kForever});
+        transitionAndRemove(marker, {.alpha = 0, .time = 1s, .delay = 1s});
+    }
+}
+
+}  // namespace mirefall
