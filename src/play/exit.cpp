@@ -5,6 +5,7 @@
 #include "media/images/imgLoader.h"
 #include "media/sound/soundMng.h"
 #include "platform/display/screen.h"
+#include "play/hud/hud.h"
 #include "play/levelPicture.h"
 #include "play/setUp/levelMode.h"
 #include "world/level.h"
@@ -101,7 +102,7 @@ void lightExit() {
     exit.luce->isVisible = true;
     if (!util::state().isEvento) soundMng::playMusic("obbiettivo", 2000ms);
     soundMng::effetto("successo").play(0.5);
-    // TODO: after 1000 ms, have the HUD show the exit's icon in place of the objective.
+    util::makeTimer(1000ms, showExitIcon);
 
     const Figure* survivor = scene.obbiettivo.superstite;
     scene.obbiettivo.done = !survivor || survivor->vita > 0;

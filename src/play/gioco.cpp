@@ -8,7 +8,9 @@
 #include "platform/platform.h"
 #include "play/actionButton.h"
 #include "play/controls/controls.h"
+#include "play/endBoard/gameOver.h"
 #include "play/exit.h"
+#include "play/hud/hud.h"
 #include "play/leaving.h"
 #include "play/loader/caricaSchema.h"
 #include "play/powerHit.h"
@@ -62,14 +64,14 @@ void Gioco::build() {
     setUpControls();
     inventory::init();
     setUpActionButton();
-    // TODO: install `gameOver`.
+    gameOver = mirefall::gameOver;
 
     lights::init();
     ch->node()->toFront();
     pickUpFromFurniture();
     prepareObjects();
     startAmbience();
-    // TODO: setUpHud, with the battery's drain.
+    setUpHud();
 
     addFrameEntry(rimuoviOggettiFiniti);
     addFrameEntry(updateWorld, FrameEntry::unstoppable);
@@ -86,7 +88,7 @@ void Gioco::buildWorld() {
     // TODO: schedule the loading of the owned guns.
     prigioneOff = [this] {
         prigioneMode = false;
-        // TODO: show the HUD's icons again and load the owned guns.
+        // TODO: load the owned guns.
     };
     // TODO: add the fourth-star item and the level's collectible.
     hideCampoBaseObject();
@@ -114,7 +116,6 @@ void Gioco::frameListener() {
     runFrameEntries();
     if (isClosed()) return;
 
-    // TODO: show the shake icon while `ch->shakerOn()`.
     SoundEffect& burning = soundMng::effetto("playerBrucia");
     if (ch->aFuoco)
         burning.playSingle(0.5);

@@ -58,8 +58,9 @@ Task reveal(Ref<SmartSprite> portrait) {
     const double xScale = portrait->xScale, yScale = portrait->yScale;
     portrait->rotation = 15;
     portrait->setScale(2 * xScale, 2 * yScale);
-    transition(portrait,
-               {.xScale = xScale, .yScale = yScale, .rotation = 0, .time = 2000ms, .easing = Easing::outElastic});
+    transition(
+        portrait,
+        {.xScale = xScale, .yScale = yScale, .rotation = 0, .time = 2000ms, .easing = Easing::outElastic});
 }
 
 class Book : public Overlay {
@@ -67,7 +68,8 @@ public:
     Book() {
         const Ref<Shape> cover = addPageBackdrop(this, {"lib/img/scenes/diarioFronte.png"}, 0.65);
         const std::string intro = txtMng::getStory(kIntroTitle) + "\n\n" + txtMng::getStory(kIntroText);
-        createOutlinedText(this, intro, screen::centerX - 170, screen::centerY, 16, 240)->testo->anchorY = 0.5;
+        createOutlinedText(this, intro, screen::centerX - 170, screen::centerY, 16, 240)->testo->anchorY =
+            0.5;
         pile_ = newGroup(this, screen::centerX, screen::centerY);
         addSheet();
         addSwipeArea(cover->contentWidth());
@@ -133,8 +135,9 @@ private:
         const Sheet sheet = sheets_[isForward ? current_++ : --current_];
         sheet.node->toFront();
         soundMng::effetto("pagina").play();
-        transitionFill(sheet.paper,
-                       {.r = 0.5, .g = 0.5, .b = 0.5, .time = 2 * kHalfTurn, .easing = Easing::continuousLoop});
+        transitionFill(
+            sheet.paper,
+            {.r = 0.5, .g = 0.5, .b = 0.5, .time = 2 * kHalfTurn, .easing = Easing::continuousLoop});
 
         co_await transition(sheet.node, {.xScale = 0.001, .time = kHalfTurn});
         sheet.front.group->isVisible = !isForward;

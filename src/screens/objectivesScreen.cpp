@@ -50,14 +50,15 @@ protected:
 
 private:
     void addHeading(int text) {
-        const auto heading = createOutlinedText(list_->content(), text, kListWidth / 2, bottom_ + kRowGap, 24);
+        const auto heading =
+            createOutlinedText(list_->content(), text, kListWidth / 2, bottom_ + kRowGap, 24);
         bottom_ += kRowGap + heading->height();
     }
 
     Ref<Label> addRow(const Goal& goal) {
         const std::string text = txtMng::getStory(goal.text, goal.amount) + (goal.isDone ? " ✔" : "");
-        Ref<Label> row = createResizedLabel(list_->content(), text, kListWidth / 2, bottom_ + kRowGap, Align::left,
-                                            14, {}, kRowWidth);
+        Ref<Label> row = createResizedLabel(list_->content(), text, kListWidth / 2, bottom_ + kRowGap,
+                                            Align::left, 14, {}, kRowWidth);
         row->setFillColor(goal.isDone ? kDone : kWhite);
         row->alpha = 0;
         transition(row, {.alpha = 1, .time = 100ms});

@@ -33,7 +33,8 @@ void addPageTitle(Group* page, const Wording& title) {
 }
 
 void addPageExit(Overlay* page) {
-    createCoolButtonMenu(kBackText, [page] { page->close(); }, screen::centerX, screen::maxY - 24, page);
+    createCoolButtonMenu(
+        kBackText, [page] { page->close(); }, screen::centerX, screen::maxY - 24, page);
 }
 
 void addScrollHints(Group* page, const ScrollView* list) {

@@ -26,7 +26,8 @@ std::span<const std::string_view> getUnlocked() {
 StyleLimits aggiornaLimiti() {
     const auto locked = std::span(kStili).subspan(getUnlocked().size());
     StyleLimits limits = lookAmmessi;
-    for (StyleRange& range : limits) range.highest -= static_cast<int>(std::ranges::count(locked, range.part));
+    for (StyleRange& range : limits)
+        range.highest -= static_cast<int>(std::ranges::count(locked, range.part));
     return limits;
 }
 

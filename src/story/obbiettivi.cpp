@@ -60,7 +60,8 @@ Day& today() {
 
 bool isNewDay(const Settings& settings) {
     const std::tm current = localDate(), last = localDate(settings.creazioneObbiettivi);
-    return !settings.creazioneObbiettiviLast || current.tm_year > last.tm_year || current.tm_yday > last.tm_yday;
+    return !settings.creazioneObbiettiviLast || current.tm_year > last.tm_year ||
+           current.tm_yday > last.tm_yday;
 }
 
 void rotateDay(Settings& settings) {

@@ -19,7 +19,6 @@ constexpr int kExperienceCaption = 11, kKillsCaption = 12;
 constexpr double kFirstLabelY = screen::centerY - 60, kLabelSpacing = 20;
 constexpr Color kLossColor{1, 0.2, 0.2}, kBloodTint{0.5, 0, 0};
 
-constexpr double kLastLife = 0.5;
 constexpr double kBloodOverhang = 50, kSpotInset = 60;
 constexpr Vec2 kBloodSpots[] = {
     {screen::minX + kSpotInset, screen::minY + kSpotInset},

@@ -197,6 +197,9 @@ public:
     int guaritoriRotti = 0;
     std::map<std::string, int, std::less<>> armiUsate;
     std::set<std::string> zombiMorti;
+    int tempoLivello = 0;  ///< Seconds that the torch's battery has run.
+    int quantiDolci = 0;
+    std::string collezionabile, collezionabileImg;  ///< Its key; in survival also its picture.
 
     /// What this level gives the shop reason to offer.
     struct PerShop {

@@ -103,6 +103,8 @@ void campoBase();
 enum class Counter { exp, kills };
 /// Adds to one of the level's counters and floats a label.
 void upgrade(Counter counter, int amount);
+/// With less life than this the hero is dead.
+inline constexpr double kLastLife = 0.5;
 /// After the hero has lost life: blood on the screen, and the end when he has none.
 void aggiornaBarraVita();
 void sangueSpread(Group* parent = nullptr, double dropScale = 1);

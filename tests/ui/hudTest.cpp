@@ -74,9 +74,9 @@ TEST_F(Hud, TheRadarShowsWhatItsSweepIsOver) {
 }
 
 TEST_F(Hud, TheHeartbeatTakesItsColourFromTheHero) {
-    Vitals hero;
+    HeartReading hero;
     const auto monitor = ecg(0, 0, nullptr, [&] { return hero; });
-    const std::pair<Vitals, Color> cases[] = {
+    const std::pair<HeartReading, Color> cases[] = {
         {{5, 5}, {0, 1, 0}}, {{2, 5}, {0.6, 0.4, 0}}, {{1, 5}, {1, 0, 0}}, {{4, 5, true}, {0, 0.5, 1}}};
     for (const auto& [vitals, color] : cases) {
         hero = vitals;

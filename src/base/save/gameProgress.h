@@ -79,6 +79,8 @@ struct LevelFile {
 };
 /// The story level, the tutorial for level 0, or the event's level in event mode.
 std::optional<LevelFile> prendiLivello(int scn, int lvl);
+/// Whether that story level has a file.
+bool hasLevel(int scn, int lvl);
 /// Has `prendiLivello` give this file for that story level: for trying a level out.
 void substituteLevel(int scn, int lvl, LevelFile level);
 

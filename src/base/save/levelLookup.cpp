@@ -16,17 +16,24 @@ struct Substitutes {
     std::map<std::pair<int, int>, LevelFile> levels;
 };
 
-std::optional<std::string> levelPath(int scn, int lvl) {
-    if (lvl == 0) return concat(kLevelsFolder, scn, "/tutorial.json");
-    if (util::state().isEvento) return concat(kLevelsFolder, "eventi/", util::state().evento, ".json");
+std::string orderPath(int scn) {
+    return concat(kLevelsFolder, scn, "/_ordine.json");
+}
 
-    const std::string orderPath = concat(kLevelsFolder, scn, "/_ordine.json");
-    const Json order = json::parse(assets().fetch(orderPath).value_or(""));
+std::optional<std::string> storyLevelPath(int scn, int lvl) {
+    const Json order = json::parse(assets().fetch(orderPath(scn)).value_or(""));
     if (lvl >= 1 && lvl <= std::ssize(json::list(order)))
         if (const auto name = json::text(order[lvl - 1]))
             return concat(kLevelsFolder, scn, '/', *name, ".json");
-    print(orderPath, " names no level ", lvl, '.');
     return std::nullopt;
+}
+
+std::optional<std::string> levelPath(int scn, int lvl) {
+    if (lvl == 0) return concat(kLevelsFolder, scn, "/tutorial.json");
+    if (util::state().isEvento) return concat(kLevelsFolder, "eventi/", util::state().evento, ".json");
+    std::optional<std::string> path = storyLevelPath(scn, lvl);
+    if (!path) print(orderPath(scn), " names no level ", lvl, '.');
+    return path;
 }
 
 }  // namespace
@@ -45,6 +52,13 @@ std::optional<LevelFile> prendiLivello(int scn, int lvl) {
     print("LIVELLO NON TROVATO");
     for (int i = 0; i < 3; ++i) print(">>>>>>>>>>>>>>>>>>>>>>");
     return std::nullopt;
+}
+
+bool hasLevel(int scn, int lvl) {
+    if (runState<Substitutes>().levels.contains({scn, lvl})) return true;
+    if (!assets().exists(orderPath(scn))) return false;
+    const std::optional<std::string> path = storyLevelPath(scn, lvl);
+    return path && assets().exists(*path);
 }
 
 void substituteLevel(int scn, int lvl, LevelFile level) {

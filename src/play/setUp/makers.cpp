@@ -4,12 +4,14 @@
 #include "objects/ostacoli.h"
 #include "play/leaving.h"
 #include "play/loader/caricaSchema.h"
+#include "story/diario.h"
 #include "world/level.h"
 
 namespace mirefall {
 
 void installMakers() {
     Level& scene = level();
+    scene.isSbloccato = diario::isSbloccato;
     scene.goToMenu = gioco::goToMenuWhenPossible;
     scene.creaOstacolo = caricaSchema::creaOstacolo;
     scene.creaArma = caricaSchema::creaArma;

@@ -5,6 +5,7 @@
 #include "media/effects/effect.h"
 #include "play/controls/aim.h"
 #include "play/controls/controls.h"
+#include "play/hud/hud.h"
 #include "play/torch.h"
 #include "play/update/depth.h"
 #include "play/update/hazards.h"
@@ -74,7 +75,7 @@ void updateWorld() {
 
     WorldUpdate& update = scene.state<WorldUpdate>();
     if (scene.isReady && gameProgress::settings().doFPScheck) showFrameRate(update);
-    // TODO: the HUD's upkeep: the alarm icon, the exit arrow and the dimmed icons.
+    updateHud();
     ++update.frame;
     if (update.frame % kHuntersEvery == 0) checkHunters();
     Camera::move(*scene.mainFrame, ch.worldPosition(), ch.height(), ch.isNascosto);

@@ -13,7 +13,7 @@ constexpr double kHalfSide = 16, kCell = 8, kBeatHeight = 14;
 constexpr Vec2 kRest{-kHalfSide, 4};
 constexpr Color kHealthy{0, 1, 0};
 
-Color colorOf(const Vitals& hero) {
+Color colorOf(const HeartReading& hero) {
     if (hero.infetto) return {0, 0.5, 1};
     if (hero.vita >= hero.vitaMax) return kHealthy;
     if (hero.vita <= 1) return {1, 0, 0};
@@ -23,7 +23,7 @@ Color colorOf(const Vitals& hero) {
 
 }  // namespace
 
-Heartbeat::Heartbeat(Hook<Vitals()> source)
+Heartbeat::Heartbeat(Hook<HeartReading()> source)
     : source_(std::move(source)), color_(kHealthy), lastPoint_(kRest) {
     newRect(this, 0, 0, 2 * kHalfSide, 2 * kHalfSide, kBlack.withAlpha(0.35));
     grid_ = newGroup(this);
@@ -46,7 +46,7 @@ void Heartbeat::tick(int count) {
         trailing_ = util::makeTimer(
             10ms, [this](TimerEvent run) { drawTrail(run.count); }, kForever);
 
-    const Vitals hero = source_();
+    const HeartReading hero = source_();
     if (hero.vitaMax > largestMax_) {
         largestMax_ = hero.vitaMax;
         transition(label->testo, {.scale = 3, .time = 750ms, .easing = Easing::continuousLoop});
@@ -85,7 +85,7 @@ void Heartbeat::dispose() {
     source_ = nullptr;
 }
 
-Ref<Heartbeat> ecg(double x, double y, Group* parent, Hook<Vitals()> source) {
+Ref<Heartbeat> ecg(double x, double y, Group* parent, Hook<HeartReading()> source) {
     Ref<Heartbeat> monitor = newNode<Heartbeat>(parent, std::move(source));
     monitor->setPosition(x, y);
     return monitor;

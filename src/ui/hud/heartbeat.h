@@ -6,7 +6,7 @@
 
 namespace mirefall {
 
-struct Vitals {
+struct HeartReading {
     double vita = 0, vitaMax = 0;
     bool infetto = false;
 };
@@ -14,7 +14,7 @@ struct Vitals {
 class Heartbeat : public Group {
 public:
     /// Asks `source` once a second.
-    explicit Heartbeat(Hook<Vitals()> source);
+    explicit Heartbeat(Hook<HeartReading()> source);
 
     Ref<OutlinedText> label;
 
@@ -26,7 +26,7 @@ private:
     void beat(bool isShown);
     void drawTrail(int count);
 
-    Hook<Vitals()> source_;
+    Hook<HeartReading()> source_;
     Ref<Group> grid_;
     Ref<Shape> dot_;
     Color color_;
@@ -36,6 +36,6 @@ private:
 };
 
 /// The grid is centred at (x, y), with the label above it.
-Ref<Heartbeat> ecg(double x, double y, Group* parent, Hook<Vitals()> source);
+Ref<Heartbeat> ecg(double x, double y, Group* parent, Hook<HeartReading()> source);
 
 }  // namespace mirefall

@@ -1,0 +1,189 @@
+#include "play/hud/hud.h"
+
+#include "base/base.h"
+#include "platform/platform.h"
+#include "play/hud/combo.h"
+#include "play/hud/torchBattery.h"
+#include "play/update/hunters.h"
+#include "ui/hud/heartbeat.h"
+#include "ui/hud/radar.h"
+#include "ui/ui.h"
+#include "world/control.h"
+#include "world/level.h"
+
+namespace mirefall {
+namespace {
+
+constexpr double kIconScale = 2;
+constexpr double kColumnX = screen::minX + 42;
+constexpr Vec2 kBatteryPlace{kColumnX, screen::minY + 24}, kComboPlace{kColumnX, screen::minY + 46};
+constexpr Vec2 kHeartbeatPlace{kColumnX, screen::minY + 88}, kSettingsPlace{kColumnX, screen::minY + 134};
+constexpr Vec2 kObjectivePlace{kColumnX, screen::maxY - 36}, kAlarmPlace{kColumnX + 52, screen::maxY - 26};
+constexpr Vec2 kLabelPlace{kColumnX + 30, screen::maxY - 16};
+constexpr double kRoomForAlarm = 46;
+constexpr double kShakeHintY = screen::maxY - 175;
+constexpr Vec2 kRadarPlace{screen::centerX, screen::maxY - 50};
+
+constexpr int kLeaveText = 17, kHuntedText = 117013;
+constexpr int kLevelsBeforeNotificationsPrompt = 8;
+constexpr double kFoldedLabel = 0.1;
+
+struct Hud {
+    Ref<Node> objective, alarm, exitIcon, freccia;
+    Ref<OutlinedText> label;
+    bool isLabelShown = false;  ///< Stays set when the label folds away by itself.
+    Ref<Radar> radar;
+};
+
+Hud& hud() {
+    return level().state<Hud>();
+}
+
+Ref<Node> addIcon(std::string_view image, Vec2 place) {
+    Ref<Node> icon = createNewImage(util::getImagePath(image), place.x, place.y, level().GUI);
+    icon->setScale(kIconScale);
+    return icon;
+}
+
+void rock(Node* icon, double angle, Millis period) {
+    icon->rotation = -angle;
+    transition(icon,
+               {.rotation = angle, .time = period, .easing = Easing::continuousLoop, .iterations = kForever});
+}
+
+void mostraTesto(int text) {
+    if (util::state().isCongelato) return;
+    const Ref<OutlinedText> label = hud().label;
+    const auto fold = [label](Millis delay) {
+        transition(label, {.xScale = kFoldedLabel, .alpha = 0, .time = 250ms, .delay = delay});
+    };
+    label->setText(text);
+    transitions::cancel(label);
+    hud().isLabelShown = !hud().isLabelShown;
+    if (!hud().isLabelShown) return fold(0ms);
+    label->xScale = kFoldedLabel;
+    transition(label, {.xScale = 1, .alpha = 1, .time = 250ms}, [fold] { fold(5000ms); });
+}
+
+void addObjective() {
+    Level& scene = level();
+    Hud& parts = hud();
+    parts.label = createValueLabel(scene.GUI, 0, 0, 14);
+    parts.label->setPosition(kLabelPlace);
+    parts.label->setText(scene.obbiettivo.titolo2);
+    parts.label->alpha = 0;
+
+    parts.objective =
+        addIcon("scenes/menu/o_" + scene.schema.record("obbiettivo").text("tipo"), kObjectivePlace);
+    createButton(
+        parts.objective, [] { mostraTesto(level().obbiettivo.titolo2); }, kNoGrow);
+
+    parts.alarm = creaIcona({}, kAlarmPlace.x, kAlarmPlace.y, "iconaZombi.png", scene.GUI);
+    parts.alarm->setScale(kIconScale);
+    parts.alarm->isVisible = false;
+    rock(parts.alarm, 12, 400ms);
+    createButton(
+        parts.alarm, [] { mostraTesto(kHuntedText); }, kNoGrow);
+
+    parts.exitIcon =
+        createNewImage("lib/img/scenes/exit.png", kObjectivePlace.x, kObjectivePlace.y, scene.GUI);
+    parts.freccia =
+        createNewImage("lib/img/oggetti/freccia2.png", kObjectivePlace.x, kObjectivePlace.y, scene.GUI);
+    parts.freccia->alpha = 0.5;
+    parts.freccia->toBack();
+    parts.exitIcon->isVisible = parts.freccia->isVisible = false;
+}
+
+void addShakeHint() {
+    const Ref<Node> icon = addIcon("scenes/menu/iconaShakera", {level().joystick->dftX, kShakeHintY});
+    icon->isVisible = false;
+    rock(icon, 20, 300ms);
+    level().addFrameEntry([icon] { icon->isVisible = hero().shakerOn(); }, FrameEntry::unstoppable);
+}
+
+bool showsOnRadar(const Enemy& zombie) {
+    return zombie.exists() && !zombie.morto && !zombie.distratto && zombie.node()->alpha == 1 &&
+           (zombie.node()->isVisible || zombie.isNascosto);
+}
+
+std::optional<RadarContacts> scanLevel() {
+    if (hero().isNascosto) return std::nullopt;
+    RadarContacts contacts;
+    contacts.hero = hero().position();
+    // TODO: the horde, once there is one.
+    for (const Enemy* zombie : level().zombies)
+        if (showsOnRadar(*zombie))
+            contacts.zombies.push_back(level().mainFrame->contentToLocal(
+                zombie->node()->parent()->localToContent(zombie->position())));
+    return contacts;
+}
+
+void addMonitors() {
+    Level& scene = level();
+    ecg(kHeartbeatPlace.x, kHeartbeatPlace.y, scene.GUI, [&ch = hero()] {
+        return HeartReading{ch.vita.value_or(0), ch.vitaMax, ch.infetto};
+    });
+    const Ref<Radar> radar = radarOnScreen(kRadarPlace.x, kRadarPlace.y, scene.GUI, scanLevel);
+    radar->isVisible = false;
+    scene.addFrameEntry([radar] { radar->step(); });
+    hud().radar = radar;
+}
+
+void openSettings() {
+    Level& scene = level();
+    if (scene.gameOverDone || !scene.isReady || util::isPausedOrCongelato()) return;
+    // An event runs against the clock, so it cannot be paused.
+    if (util::state().isEvento) return popUp::ask(kLeaveText, [&scene] { scene.vaiMenuQuandoPuoi = true; });
+    // TODO: pause and open the options overlay, and then show the settings button outside events too.
+}
+
+void addButtons() {
+    const Ref<Node> settings = addIcon("scenes/menu/iconaSettings", kSettingsPlace);
+    settings->isVisible = util::state().isEvento;
+    createButton(settings, openSettings, kNoGrow);
+    util::state().backAction = openSettings;
+    // TODO: the buttons of the phone, the friends' boosts and the shop, at the top right.
+}
+
+void offerNotifications() {
+    Settings& settings = gameProgress::settings();
+    if (gameProgress::tmp().tutorialMode || settings.notifiche ||
+        gameProgress::progress().currLvl <= kLevelsBeforeNotificationsPrompt)
+        return;
+    // TODO: have a yes schedule the reminders.
+    if (std::exchange(settings.flags.chiediNotifiche, false))
+        util::makeTimer(1000ms, [] { mostraPopupNotifiche({}); });
+}
+
+}  // namespace
+
+void setUpHud() {
+    setUpTorchBattery(kBatteryPlace);
+    setUpCombo(kComboPlace);
+    addMonitors();
+    addObjective();
+    addShakeHint();
+    addButtons();
+    offerNotifications();
+    // TODO: an event's countdown and its counter of sweets.
+}
+
+void updateHud() {
+    Hud& parts = hud();
+    parts.alarm->isVisible = isHunterAlarmOn();
+    parts.label->setX(kLabelPlace.x + (parts.alarm->isVisible ? kRoomForAlarm : 0));
+    const Vec2 way = level().uscita->position() - hero().worldPosition();
+    parts.freccia->rotation = degrees(std::atan2(way.y, way.x));
+}
+
+void showExitIcon() {
+    Hud& parts = hud();
+    parts.exitIcon->isVisible = parts.freccia->isVisible = true;
+    parts.objective->isVisible = false;
+}
+
+void showRadar() {
+    hud().radar->isVisible = true;
+}
+
+}  // namespace mirefall

@@ -1,0 +1,15 @@
+// The level's heads-up display: battery, heartbeat, objective, alarm, exit arrow and buttons.
+#pragma once
+
+namespace mirefall {
+
+/// Also starts the battery and the combo gauge, and takes the back key.
+void setUpHud();
+/// Once a frame while the level plays.
+void updateHud();
+
+/// Has the way to the exit take the objective's place.
+void showExitIcon();
+void showRadar();
+
+}  // namespace mirefall

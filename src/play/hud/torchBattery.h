@@ -1,0 +1,11 @@
+// The torch's battery, which is the level's time limit. Its units are `batteria` of the run-time state.
+#pragma once
+
+#include "platform/core/types.h"
+
+namespace mirefall {
+
+/// Fills it, puts its icon into the HUD, installs the level's `showBattery` and starts its clock.
+void setUpTorchBattery(Vec2 place);
+
+}  // namespace mirefall
