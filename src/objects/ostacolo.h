@@ -63,7 +63,6 @@ public:
 
     // Loot.
     Action onAperto;        ///< Releases what a container holds.
-    bool ammo = false;      ///< Its loot is ammunition.
     bool inUscita = false;  ///< Still sliding out of a container.
 
 protected:

@@ -10,6 +10,8 @@
 
 namespace mirefall {
 
+class Fucile;
+
 /// An entity whose picture is a smart sprite and whose x scale is the way it faces.
 class Figure : public Entity {
 public:
@@ -82,6 +84,7 @@ public:
     Entity* underAttack = nullptr;
     Entity* gatto = nullptr;
     Arma* armaInAria = nullptr;
+    Fucile* fucile = nullptr;
     Action sparaFucile;  ///< Fires the current gun; empty without one.
     Action onRimobilizzato;
     Ref<Shape> ombra;

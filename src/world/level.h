@@ -45,6 +45,8 @@ struct Makers {
     Hook<Figure*(Record entry)> creaSuperstite;
     /// What a dead zombie leaves, or null.
     Hook<Entity*(Entity& source, bool isAmmo)> creaRisorsa;
+    /// Bursts three sheets of paper for each of `quanti`; upwards when `dir` is 1.
+    Hook<void(Entity& source, int quanti, int dir)> generaFogli;
 };
 
 /// What the layers above do for those beside and below them.
@@ -204,6 +206,8 @@ public:
     /// What this level gives the shop reason to offer.
     struct PerShop {
         bool fuoco = false, portaChiusa = false, amiciAttivi = false, nonExs2x = false;
+        bool qualsiasiArma = false;                      ///< He has a gun and no silencer.
+        std::map<std::string, int, std::less<>> fucili;  ///< The owned guns' upgrade levels.
     } perShop;
 
 protected:

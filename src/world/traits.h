@@ -146,6 +146,8 @@ struct Holding {
     std::string contiene;  ///< The key of what is to be put inside.
     std::string suArredo;  ///< The key of the furniture it stands on.
     Entity* contenuto = nullptr;
+    bool ammo = false;       ///< Its loot is ammunition.
+    bool giaAperto = false;  ///< A container has been searched.
     Hook<void(Entity&)> inserisci;
     std::vector<Arma*> armi;
     Action onUrtato;

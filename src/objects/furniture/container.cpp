@@ -56,7 +56,7 @@ private:
             piece_.rimuoviAzione();
             piece_.rimuoviBody();
         }
-        if (!std::exchange(giaAperto_, true) && !piece_.contenuto && row_.name != "vascaB") {
+        if (!std::exchange(piece_.giaAperto, true) && !piece_.contenuto && row_.name != "vascaB") {
             // TODO: roll the container's loot.
         }
         if (isChanging_) return;
@@ -144,7 +144,7 @@ private:
 
     Ostacolo& piece_;
     const ostacoli::SlicedSprite& row_;
-    bool isAperto_ = false, giaAperto_ = false, isChanging_ = false;
+    bool isAperto_ = false, isChanging_ = false;
 };
 
 }  // namespace

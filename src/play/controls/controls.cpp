@@ -6,6 +6,7 @@
 #include "play/controls/ambush.h"
 #include "play/controls/movementKeys.h"
 #include "play/controls/walker.h"
+#include "weapons/armeria.h"
 #include "world/level.h"
 
 namespace mirefall {
@@ -54,6 +55,7 @@ LevettaFuoco& levettaFuoco() {
 }
 
 void setUpControls() {
+    armeria::init();
     Level& scene = level();
     Joystick& stick = joystick();
     LevettaFuoco& lever = levettaFuoco();

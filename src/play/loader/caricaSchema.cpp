@@ -9,6 +9,7 @@
 #include "play/loader/presets.h"
 #include "play/loader/walls.h"
 #include "play/loader/zombieEntry.h"
+#include "weapons/armi.h"
 #include "world/light.h"
 #include "world/services.h"
 
@@ -104,8 +105,7 @@ Entity* creaOstacolo(Record entry) {
 }
 
 Arma* creaArma(Record entry) {
-    // TODO: armi::creaArma.
-    Arma* weapon = nullptr;
+    Arma* weapon = armi::creaArma(entry);
     if (!weapon) return nullptr;
     level().oggetti.push_back(weapon);
     sinkIfAsked(*weapon, entry);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/save/gameProgress.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/runState.h"
 #include "play/loader/limits.h"
+#include "world/guns.h"
 #include "world/level.h"
 
 namespace mirefall::caricaSchema {
@@ -45,9 +47,29 @@ void fitAlarm(const Record& car, bool isHeadOn) {
     car.set("antifurtoImg", isHeadOn ? "macchinaA2" : "macchinaA1");
 }
 
-bool hideAmmunition(const Record&) {
-    // TODO: draw ammunition for one of the owned guns.
-    return false;
+bool hideAmmunition(const Record& car) {
+    // In prison the hero has none of his guns, so there would be nothing to load.
+    if (level().prigioneMode || gameProgress::progress().armi.empty() || !oneIn(50)) return false;
+    const GunSpec* gun = armeria::getRandomAmmoTipeMaxAmmo();
+    if (!gun) return false;
+    const std::string key = uniqueKey(gun->imgAmmo), img = concat("scenes/menu/risorse/", gun->imgAmmo);
+    Entity* pack = level().creaOstacolo({{"tipo", "arredo"},
+                                         {"x", kOutOfSight},
+                                         {"y", kOutOfSight},
+                                         {"img", img},
+                                         {"isAmmo", gun->tipoArma},
+                                         {"inerme", true},
+                                         {"pickable", true},
+                                         {"chiave", key}});
+    if (!pack) return false;
+    pack->chiave = key;
+    pack->idx = 1;
+    pack->node()->anchorY = 1;
+    level().oggetti.push_back(pack);
+    level().oggettiByChiave[key] = pack;
+    car.set("contieneFileName", img + "Big");
+    car.set("contieneOggetto", key);
+    return true;
 }
 
 void hideTool(const Record& schema, const Record& car) {

@@ -1,0 +1,12 @@
+// The household things that the hero picks up and throws.
+#pragma once
+
+#include "world/arma.h"
+
+namespace mirefall::armi {
+
+/// Null, with a log line, for an unknown `tipo`. The caller adds the weapon to the level's objects and,
+/// during play, gives it its body.
+Arma* creaArma(Record entry);
+
+}  // namespace mirefall::armi

@@ -1,0 +1,65 @@
+// The one class of all throwable weapons: it lies, is carried, flies, hits, lands and breaks. A kind adds its
+// own ways through the hooks.
+#pragma once
+
+#include "media/images/smartSprite.h"
+#include "weapons/tipi.h"
+#include "world/arma.h"
+#include "world/level.h"
+
+namespace mirefall::armi {
+
+class Weapon final : public Arma {
+public:
+    Weapon(const WeaponKind& kind, Record entry);
+    ~Weapon() override { flightTimer_.cancel(); }
+
+    void raccogli() override;
+    void usa(double forzaX) override;
+    void rompi() override;
+    void scarta() override;
+    void pose(Pose pose) override;
+    /// Level data animates the picture, not the unseen box.
+    void play(std::string_view name, Action onEnd = {}) override;
+
+    /// Lands it.
+    void resetta();
+    /// Lays it on its side, facing either way, when its sheet shows that.
+    void caos();
+    bool isCarried() const { return level().ch && level().ch->arma == this; }
+
+    const WeaponKind& defTipo;
+    bool indistruttibile = false;      ///< A hit lands it and does not break it.
+    bool nonRicreare = false;          ///< Broken, it has no body.
+    Entity* oggettoColpito = nullptr;  ///< What it touched last.
+    Action onRotto;
+    Hook<void(Entity& target)> onColpisci;
+    Hook<void(Entity& target)> infilza;  ///< Takes the place of the hit when it `isForca`.
+
+protected:
+    bool invokeMethod(std::string_view name, const ScriptArgs& args) override;
+
+private:
+    void makePicture();
+    void makeLure(int blows);
+    void metodoFrame();
+    bool canBePickedUp(Hero& ch);
+    void posiziona(const Hero& ch);
+    void placeInHands(const Hero& ch);
+
+    // The flight, in flight.cpp.
+    void listenToContacts();
+    void endFlight();
+    void touch(Entity& other, ContactPhase phase);
+    void strike(Entity& target);
+
+    FrameEntryId frameEntry_ = 0;
+    Timer flightTimer_;
+    Entity* zombieMirato_ = nullptr;  ///< It is hit at the end of a flight that nothing has interrupted.
+    double shiftX_ = 5;               ///< How far ahead of the hero's middle it is carried.
+    double scartoY_ = 0;              ///< How high its picture flies.
+    int blowsLeft_ = 0;               ///< As a lure.
+    bool rottoDone_ = false;
+};
+
+}  // namespace mirefall::armi
