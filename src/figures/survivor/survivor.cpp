@@ -152,7 +152,9 @@ void Survivor::attiva() {
     introduce();
 }
 
-void Survivor::introduce() const {
+Task Survivor::introduce() const {
+    // Level data may have it found while the level is still being built, before there is a hero to talk to.
+    while (!level().isReady) co_await util::makeTimer(100ms);
     if (!std::exchange(gameProgress::settings().superstite, true)) generaDialogo(kRescueExplained);
     for (const Introduction& row : kIntroductions)
         if (row.sheet == look_.sheet && !std::exchange(gameProgress::settings().*row.wasHeard, true))

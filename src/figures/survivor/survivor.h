@@ -50,7 +50,7 @@ private:
     Survivor(Group* grp, const SurvivorOptions& options, SurvivorLook look);
 
     void addWalkButton();
-    void introduce() const;
+    Task introduce() const;
     void takeBite(Entity* mostro);
     bool passesThrough(Entity& other);
 
