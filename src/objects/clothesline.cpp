@@ -41,7 +41,7 @@ void kinds::panni(Ostacolo& washing) {
     const double halfLength = entry.number("larghezza") / 2;
     Group* line = washing.standUpGroup();
     washing.panni = washing.setIsSensor = washing.noOmbra = true;
-    newLine(line, {-halfLength, 0}, {halfLength, 0})->setStroke(Color::grey(0.5), 1);
+    newLine(line, {-halfLength, 0}, {halfLength, 0})->setStroke(Color::grey(0.5), 2);
 
     entry.setDefault("quanti", 2);
     const int onASide = std::clamp(entry.integer("quanti"), 0, kMostOnASide);
