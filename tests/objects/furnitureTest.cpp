@@ -81,6 +81,16 @@ TEST_F(Furniture, AGoalCheckerOpensWhenEveryPieceIsHome) {
     EXPECT_FALSE(hero().isNascosto) << "a second solution must not pull him into it";
 }
 
+TEST_F(Furniture, AmmunitionFollowsTheGunsOwned) {
+    level().creaArma = [](Record entry) { return &level().make<TestWeapon>(entry.position()); };
+    const std::string ammo = R"("tipo": "arredo", "calcolaAmmo": true, "chiave": "loot")";
+    EXPECT_LT(build(ammo).x(), -9000);
+    EXPECT_TRUE(level().getOggetto("loot")->isArma);
+
+    gameProgress::progress().armi["magnum"] = 0;
+    EXPECT_EQ(build(ammo).def.text("isAmmo"), "magnum");
+}
+
 TEST_F(Furniture, ScaresGoOffWhenTheHeroIsNear) {
     Ostacolo& locker = sprite("armadioZombie", R"("jumpScare": true, "variante": 2)");
     locker.possibileAzione();

@@ -5,6 +5,7 @@
 #include "objects/furniture/behaviours.h"
 #include "objects/kinds.h"
 #include "platform/core/log.h"
+#include "world/guns.h"
 #include "world/level.h"
 
 namespace mirefall {
@@ -15,6 +16,33 @@ void makeInert(Ostacolo& piece) {
         util::makeTimer(100ms, [&piece] { piece.rimuoviBody(); });
     else
         piece.isBloccante = false;
+}
+
+/// A player without a gun finds a chainsaw in place of its ammunition.
+void swapForChainsaw(const Record& entry) {
+    constexpr double kOffStage = -9999;
+    entry.set("img", "scenes/menu/risorse/ammo");
+    entry.set("x", kOffStage);
+    entry.set("y", kOffStage);
+    const std::optional<std::string> key = entry.maybeText("chiave");
+    if (!key) return;
+    entry.erase("chiave");
+    if (Arma* saw = level().creaArma({{"tipo", "motosega"}, {"x", kOffStage}, {"y", kOffStage}})) {
+        saw->chiave = *key;
+        level().oggettiByChiave[*key] = saw;
+    }
+}
+
+void chooseAmmo(const Record& entry) {
+    const auto* gun = armeria::getRandomAmmoTipeMaxAmmo();
+    if (!gun) return swapForChainsaw(entry);
+    entry.set("isAmmo", gun->tipoArma);
+    entry.set("img", concat("scenes/menu/risorse/", gun->imgAmmo));
+    if (gun->imgAmmo == "ammo7" || gun->imgAmmo == "ammo8")
+        entry.set("illumina3", Record{{"img", "oggetti/pixelTondo"},
+                                      {"color", Color{0.5, 0.75, 1}},
+                                      {"scale", 0.5},
+                                      {"pulsa", true}});
 }
 
 void buildFromImage(Ostacolo& piece, const std::string& img) {
@@ -51,6 +79,7 @@ void buildFromSprite(Ostacolo& piece, const std::string& sprite) {
 void kinds::arredo(Ostacolo& piece) {
     const Record& entry = piece.def;
     if (entry.flag("inerme")) makeInert(piece);
+    if (entry.flag("calcolaAmmo") && !level().prigioneMode) chooseAmmo(entry);
     if (const std::optional<std::string> img = entry.maybeText("img"))
         buildFromImage(piece, *img);
     else
