@@ -70,9 +70,6 @@ void addZombieBarrier(const Record& entry) {
 void carica() {
     Level& scene = level();
     const Record schema = scene.schema;
-    for (const char* list : {"muri", "zombies", "ostacoli", "armi", "luci"})
-        if (!schema.flag(list)) reject(list, "is missing");
-
     scene.locale = schema.text("locale", "");
     ostacoli::init();
     expandGroups(schema);

@@ -69,6 +69,10 @@ void cutOpening(const Record& wall, const Opening& opening) {
     level().schema.list("ostacoli").push_back(*filling);
 
     const double gap = isWindow ? sizeOf(*filling, "w", opening.gap) : opening.gap;
+    if (isWindow) {
+        filling->setDefault("w", gap);
+        filling->setDefault("h", wall.number("h"));
+    }
     // A wall no wider than its opening keeps a sliver on either side.
     const double partWidth = std::max(1.0, (sizeOf(wall, "w") - gap) / 2);
     const double middle = wall.offset().x, shift = (gap + partWidth) / 2;

@@ -46,6 +46,9 @@ void chooseLevel() {
     const auto file = gameProgress::prendiLivello(scene.scn, scene.lvl);
     if (!file) throw LevelError(concat("level ", scene.lvl, " of chapter ", scene.scn, " is missing"));
     scene.schema = Record::parse(file->json, file->path);
+    // Checked at once, since asking for a list makes it.
+    for (const char* list : {"muri", "zombies", "ostacoli", "armi", "luci"})
+        if (!scene.schema.flag(list)) throw LevelError(concat(file->path, ": \"", list, "\" is missing"));
     scene.zombieSpeed = 1 + (scene.scn * 10 + scene.lvl) / 50.0;
     scene.prigioneMode = scene.schema.flag("prigione") && !scene.isSopravvivenza;
     scene.noAmmo = !progress.armi.contains("pistola");
