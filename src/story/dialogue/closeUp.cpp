@@ -1,0 +1,40 @@
+#include "story/dialogue/closeUp.h"
+
+#include "base/base.h"
+#include "media/treeHelpers.h"
+#include "platform/display/screen.h"
+#include "world/level.h"
+
+namespace mirefall {
+namespace {
+
+constexpr double kAspect = 500.0 / 300, kZoom = 1.3;
+constexpr Millis kZoomTime = 3000ms;
+
+}  // namespace
+
+void CloseUp::show(const std::string& name) {
+    if (name.empty()) return hide();
+    if (!grp_) build();
+    setShown(true);
+    if (std::exchange(lastName_, name) == name) return;
+
+    assets().imagePaint(primopiano_, util::getImagePath("scenes/primipiani/" + name));
+    transitions::cancelFill(primopiano_);
+    primopiano_->fill.scaleX = primopiano_->fill.scaleY = 1;
+    transitionFill(primopiano_, {.scaleX = kZoom, .scaleY = kZoom, .time = kZoomTime});
+}
+
+void CloseUp::build() {
+    grp_ = newGroup(level().grpPrimoPiano);
+    primopiano_ = newRect(grp_, screen::centerX, screen::centerY, screen::height * kAspect, screen::height);
+    rabbuia(grp_, primopiano_, screen::centerX, screen::centerY);
+}
+
+void CloseUp::setShown(bool shown) {
+    if (!grp_) return;
+    grp_->isVisible = shown;
+    level().joystick->stick->isVisible = level().joystick->pallino->isVisible = !shown;
+}
+
+}  // namespace mirefall

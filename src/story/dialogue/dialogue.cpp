@@ -1,0 +1,171 @@
+#include "story/dialogue/dialogue.h"
+
+#include "base/base.h"
+#include "figures/talkers.h"
+#include "media/sound/soundMng.h"
+#include "platform/display/screen.h"
+#include "platform/time/transition.h"
+#include "story/dialogue/closeUp.h"
+#include "story/dialogue/conversazioni.h"
+#include "ui/buttons/vibration.h"
+#include "world/level.h"
+
+namespace mirefall::dialogue {
+namespace {
+
+constexpr int kTextTapHint = 110;
+constexpr double kHintGap = 20, kHintSize = 12;
+constexpr Millis kHintDelay = 1000ms, kHintFade = 300ms;
+
+struct Dialogue {
+    ConversationBoard board;
+    ConversationChoiceMng choices;
+    CloseUp closeUp;
+    Ref<Node> tapHint;
+};
+
+Dialogue& state() {
+    return level().state<Dialogue>();
+}
+
+void scheduleTapHint() {
+    if (gameProgress::tmp().tutorialMode || std::exchange(util::state().tapInfoShown, true)) return;
+    util::makeTimer(kHintDelay, [] {
+        if (!board().isShowed) return;
+        Ref<Node>& hint = state().tapHint;
+        hint = createOutlinedText(level().realMainFrame, kTextTapHint, screen::centerX,
+                                  board().bottom() + kHintGap, kHintSize);
+        hint->alpha = 0;
+        transition(hint, {.alpha = 1, .time = kHintFade});
+    });
+}
+
+void dropTapHint() {
+    const Ref<Node> hint = std::exchange(state().tapHint, nullptr);
+    if (!hint) return;
+    transitions::cancel(hint);
+    transitionAndRemove(hint, {.alpha = 0, .time = kHintFade});
+}
+
+/// "key>volume>loops>noRewind", as in a level's sound command.
+void playRowSound(const std::string& suono) {
+    doOnEnd(">" + suono);
+    if (suono.substr(0, suono.find('>')) == "sms") vibra(Vibration::notification);
+}
+
+void runEvent(Entity& object, const Record& event, int row) {
+    if (event.maybeInteger("on") == row && object.exists()) object.invoke(event.text("method", ""));
+}
+
+void eseguiEventi(int row) {
+    // An event may add objects or take them out.
+    for (Entity* object : std::vector(level().oggetti)) {
+        if (!object->hasDef) continue;
+        if (const auto event = object->def.maybeRecord("evento")) runEvent(*object, *event, row);
+        if (!object->def.flag("eventi")) continue;
+        for (const Record& event : std::vector(object->def.list("eventi"))) runEvent(*object, event, row);
+    }
+}
+
+void finishLine(LineRange lines, const Action& callBack) {
+    dropTapHint();
+    // An event can end the game, and freeing the board would then finish this line again.
+    board().cleanCallback();
+    eseguiEventi(lines.from);
+    state().closeUp.hide();
+    if (lines.from < lines.to) return updateConversation({lines.from + 1, lines.to}, callBack);
+    board().hide();
+    callBack();
+}
+
+void goToLast(LineRange lines, const Action& callBack) {
+    board().hide();
+    state().closeUp.hide();
+    dropTapHint();
+    callBack();
+    for (int row = lines.from; row <= lines.to.value_or(lines.from); ++row) eseguiEventi(row);
+}
+
+void stopHero() {
+    Level& scene = level();
+    if (!scene.ch->isTurning()) scene.ch->smartStay();
+    scene.joystick->reset();
+    scene.levettaFuoco->reset();
+}
+
+void playReply(std::optional<LineRange> reply, Action callBack) {
+    reply ? updateConversation(*reply, callBack) : callBack();
+    soundMng::effetto("bottone").play();
+}
+
+}  // namespace
+
+void setUp() {
+    Level& scene = level();
+    board().init(scene.contenitorediTutto);
+    scene.escludiDaScreen.push_back(board().grp);
+    board().onScreenTouched = [] {
+        if (board().skippable) board().executeCallback();
+    };
+    choices().onChoiceSelected = playReply;
+
+    scene.updateConversation = [](int from, std::optional<int> to, Action onEnd) {
+        updateConversation({from, to}, std::move(onEnd));
+    };
+    scene.converse = [](int from, std::optional<int> to, Entity* source, Action onEnd) {
+        conversazioni::elabora({from, to}, source, std::move(onEnd));
+    };
+    scene.valutazione = conversazioni::valutazione;
+}
+
+void free() {
+    board().free();
+    // The last callback may have brought these up.
+    choices().hide();
+    state().closeUp.hide();
+    discard(state().tapHint);
+}
+
+ConversationBoard& board() {
+    return state().board;
+}
+
+ConversationChoiceMng& choices() {
+    return state().choices;
+}
+
+void updateConversation(LineRange lines, Action callBack) {
+    if (!board().isInit) return;
+    // TODO: close the friends' panel.
+    stopHero();
+    board().tutorialMode = gameProgress::tmp().tutorialMode;
+    scheduleTapHint();
+
+    const Battuta row = txtMng::getBattuta(lines.from);
+    if (!row.suono.empty()) playRowSound(row.suono);
+    state().closeUp.show(row.PP);
+    ConversationBoard::Line line{.statement = lines.from,
+                                 .callBack = [lines, callBack] { finishLine(lines, callBack); },
+                                 .goToLast = [lines, callBack] { goToLast(lines, callBack); }};
+    if (!row.talkerId.empty()) {
+        line.talkerLabel = personaggi::getLabel(row.talkerId);
+        line.color = personaggi::getColor(row.talkerId);
+    }
+    board().updateConversation(std::move(line));
+}
+
+bool showConversation(const std::vector<ConversationChoiceMng::Option>& options, Hook<void(int)> onEnded) {
+    if (util::state().isEvento) return false;
+    choices().show(level().grpChoices, options, std::move(onEnded));
+    return true;
+}
+
+void advance() {
+    if (board().isShowed && !util::state().isPaused) board().onScreenTouched();
+}
+
+bool hidesGUI() {
+    return (board().isShowed && !gameProgress::tmp().tutorialMode) || choices().isShowed();
+}
+
+}  // namespace mirefall::dialogue
