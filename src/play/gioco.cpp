@@ -24,6 +24,8 @@
 #include "play/update/cleanUp.h"
 #include "play/update/hunters.h"
 #include "play/update/worldUpdate.h"
+#include "story/dialogue/dialogue.h"
+#include "ui/buttons/roundButton.h"
 #include "ui/popups/popUp.h"
 #include "world/inventory.h"
 #include "world/light.h"
@@ -50,7 +52,6 @@ void Gioco::create(Group* view) {
 // The order binds: steps rewrite the level's data before it is read, and use what earlier ones made.
 void Gioco::build() {
     installMakers();
-    // TODO: install the dialogue services.
     addFrameEntry(aggiornaZombie, FrameEntry::unstoppable);
     buildWorld();
 
@@ -64,6 +65,8 @@ void Gioco::build() {
     setUpControls();
     inventory::init();
     setUpActionButton();
+    dialogue::setUp();
+    btnAzione()->onAdvanceDialogue = dialogue::advance;
     gameOver = mirefall::gameOver;
 
     lights::init();
@@ -109,8 +112,7 @@ void Gioco::listen() {
 }
 
 void Gioco::frameListener() {
-    // TODO: also hide it while the choice menu shows, or the dialogue board outside the tutorial.
-    fadeGUI(dying);
+    fadeGUI(dying || dialogue::hidesGUI());
     // The walker sets it again, unless the game is paused.
     ch->body().setLinearVelocity({});
     runFrameEntries();
@@ -151,7 +153,7 @@ void Gioco::destroy() {
     frameEvents().lateUpdate.remove(lateListener_);
     device::events().shaken.remove(shakeListener_);
     popUp::hide();
-    // TODO: hide the settings overlay and the choices; free the dialogue board.
+    // TODO: hide the settings overlay.
     physics::stop();
     animations::fader()->alpha = 1;
     azione = nullptr;
@@ -161,6 +163,7 @@ void Gioco::destroy() {
     emittersManager::renew();
     removeChildrenEffects(contenitorediTutto);
     const gioco::Departure leaving = gioco::departure();
+    // The dialogue goes with the layers. Freeing its board would play on into the next line.
     close();
 
     // Only now, since closing things may start timers and sounds or hand the back key on.

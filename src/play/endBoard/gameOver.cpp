@@ -8,6 +8,7 @@
 #include "play/endBoard/eventUpload.h"
 #include "play/endBoard/rewards.h"
 #include "play/endBoard/scoring.h"
+#include "story/dialogue/dialogue.h"
 #include "ui/ui.h"
 #include "world/control.h"
 #include "world/level.h"
@@ -18,7 +19,8 @@ namespace {
 
 void stopWorld() {
     Level& scene = level();
-    // TODO: free the dialogue board and the friends' panel.
+    dialogue::free();
+    // TODO: free the friends' panel.
     util::state().isPaused = true;
     transitions::pauseAll();
     util::pauseTimers();

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/time/timer.h"
 #include "ui/text/label.h"
 
 namespace mirefall {

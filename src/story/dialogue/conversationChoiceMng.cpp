@@ -13,7 +13,8 @@ constexpr double kLabelSize = 22, kLabelTop = 6, kPadding = 14, kGap = 17;
 
 Ref<Group> newOptionBox(Group* stack, int labelId, double y) {
     Ref<Group> box = newGroup(stack, screen::centerX, y);
-    const auto label = createOutlinedText(box, labelId, 0, kLabelTop, kLabelSize, kColumn - 40, 0, Align::left);
+    const auto label =
+        createOutlinedText(box, labelId, 0, kLabelTop, kLabelSize, kColumn - 40, 0, Align::left);
     const auto bg = newRect(box, 0, 0, kColumn - 20, label->height() + kPadding, kBlack.withAlpha(0.6));
     bg->anchorY = 0;
     bg->toBack();
@@ -22,8 +23,7 @@ Ref<Group> newOptionBox(Group* stack, int labelId, double y) {
 
 }  // namespace
 
-void ConversationChoiceMng::show(Group* parent, const std::vector<Option>& choices,
-                                 Hook<void(int)> onEnded) {
+void ConversationChoiceMng::show(Group* parent, const std::vector<Option>& choices, Hook<void(int)> onEnded) {
     hide();
     grp_ = newGroup(parent);
     count_ = choices.size();

@@ -45,7 +45,9 @@ void ask(const ChoicePoint& point, Entity* oggetto, Action next) {
     const auto shares = std::make_shared<Shares>();
     const bool isAsked = dialogue::showConversation(options, [&point, oggetto, next, shares](int labelId) {
         const Wording title = point.notato ? Wording(*point.notato) : Wording();
-        level().onTermineConversazione = [title, share = shareText(*shares, labelId)] { notato(title, share); };
+        level().onTermineConversazione = [title, share = shareText(*shares, labelId)] {
+            notato(title, share);
+        };
         recordAnswer(point, *std::ranges::find(point.opzioni, labelId, &Answer::labelId), oggetto);
         next();
     });
@@ -74,7 +76,8 @@ void elabora(LineRange range, Entity* oggetto, Action finalCB) {
 
     const ChoicePoint& point = *next;
     const Action resume = [&point, to, oggetto, finalCB] { elabora({point.prox, to}, oggetto, finalCB); };
-    dialogue::updateConversation({from, point.id - 1}, [&point, oggetto, resume] { ask(point, oggetto, resume); });
+    dialogue::updateConversation({from, point.id - 1},
+                                 [&point, oggetto, resume] { ask(point, oggetto, resume); });
 }
 
 void valutazione(std::string_view key) {

@@ -103,6 +103,7 @@ void playReply(std::optional<LineRange> reply, Action callBack) {
 void setUp() {
     Level& scene = level();
     board().init(scene.contenitorediTutto);
+    scene.grpTop->toFront();
     scene.escludiDaScreen.push_back(board().grp);
     board().onScreenTouched = [] {
         if (board().skippable) board().executeCallback();
