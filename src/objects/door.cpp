@@ -11,6 +11,7 @@
 #include "world/decor/levelDecor.h"
 #include "world/inventory.h"
 #include "world/level.h"
+#include "objects/loot/loot.h"
 
 namespace mirefall {
 namespace {
@@ -141,7 +142,7 @@ private:
             door_.rimuoviAzione();
             dropZombie(door_.def);
         } else if (door_.isAnta) {
-            // TODO: roll the cupboard's loot.
+            ostacoli::creaQualcosa(door_);
         }
     }
 

@@ -41,5 +41,15 @@ void piatto(Ostacolo& object);
 void buca(Ostacolo& object);
 /// A sheet of paper.
 void foglio(Ostacolo& object);
+/// Burning floor.
+void fuoco(Ostacolo& object);
+/// A pond, shallows, a river, a waterfall or a splash curtain.
+void acqua(Ostacolo& object);
+/// A swimming pool.
+void piscina(Ostacolo& object);
+/// A puddle.
+void pozza(Ostacolo& object);
+/// Broken glass.
+void vetri(Ostacolo& object);
 
 }  // namespace mirefall::kinds

@@ -42,7 +42,6 @@ void kinds::laser(Ostacolo& laser) {
     laser.isLaser = laser.noOmbra = true;
     laser.piedi = BodyBox{.y = -10, .halfWidth = length / 2 - kEndMargin, .halfHeight = 1};
     laser.spegni = [&laser, beam] { putOut(laser, *beam); };
-    laser.defineAction("spegni", laser.spegni);
     laser.node()->onPreCollision.add([](const PreCollisionEvent& contact) { contact.disable(); });
     laser.onContact([&laser, beam, rivelaZ = entry.flag("rivelaZ")](Entity& other, ContactPhase phase) {
         const bool trips = other.isPersonaggioPrincipale || other.isArma || (rivelaZ && other.isZombie);

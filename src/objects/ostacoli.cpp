@@ -34,6 +34,12 @@ constexpr Kind kKinds[] = {
     {"piatto", kinds::piatto},
     {"buca", kinds::buca},
     {"foglio", kinds::foglio},
+{"fuoco", kinds::fuoco},
+{"acqua", kinds::acqua},
+{"piscina", kinds::piscina},
+{"pozza", kinds::pozza},
+{"vetri", kinds::vetri},
+
 
 };
 

@@ -7,6 +7,7 @@
 #include "objects/kinds.h"
 #include "world/level.h"
 #include "world/services.h"
+#include "objects/loot/loot.h"
 
 namespace mirefall {
 namespace {
@@ -36,7 +37,7 @@ void rollDrop(Ostacolo& pane) {
     } else if (roll <= 7) {
         pane.def.set("contieneAccumulabile", true);
     }
-    // TODO: roll the pane's loot.
+    ostacoli::creaQualcosa(pane);
 }
 
 class Pane {

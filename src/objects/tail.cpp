@@ -3,6 +3,7 @@
 #include "base/util/timers.h"
 #include "media/treeHelpers.h"
 #include "objects/action.h"
+#include "objects/features/features.h"
 
 namespace mirefall {
 namespace {
@@ -52,27 +53,26 @@ void chooseSounds(Entity& object) {
 void finishObject(Ostacolo& object, std::optional<Color> tint) {
     const Record& entry = object.def;
     if (!object.posizionato) object.setPosition(entry.position());
-    // TODO: the glow of electrical panels.
     object.id = entry.text("tipo") + entry.text("img", entry.text("sprite", ""));
 
-    // TODO: gravestones.
-    // TODO: stretchers.
-    // TODO: candles.
-    // TODO: guards.
-    // TODO: window light, beam and glow, pushing, fading.
+    features::makeGravestone(object);
+    // TODO: stretchers and guards.
+    features::addLights(object);
+    features::makePushable(object);
+    features::addFading(object);
     applyLook(object, tint);
     object.apribleSoloDavanti = entry.flag("anta");
-    // TODO: readable pages.
+    features::makeReadable(object);
     setUpAction(object);
     copyKeys(object);
 
-    // TODO: hanging and swinging.
+    features::addSway(object);
     object.updateOstacolo();
     watchWalkThrough(object);
-    // TODO: corpses.
+    features::makeCorpse(object);
     // TODO: grates, traps and trapdoors.
     chooseSounds(object);
-    // TODO: pinatas.
+    features::makePinata(object);
 }
 
 void finishFigure(Entity& figure, const Record& entry) {

@@ -10,6 +10,7 @@
 #include "platform/time/transition.h"
 #include "world/level.h"
 #include "world/services.h"
+#include "objects/loot/loot.h"
 
 namespace mirefall::furniture {
 namespace {
@@ -56,9 +57,8 @@ private:
             piece_.rimuoviAzione();
             piece_.rimuoviBody();
         }
-        if (!std::exchange(piece_.giaAperto, true) && !piece_.contenuto && row_.name != "vascaB") {
-            // TODO: roll the container's loot.
-        }
+        if (!std::exchange(piece_.giaAperto, true) && !piece_.contenuto && row_.name != "vascaB")
+            ostacoli::creaQualcosa(piece_);
         if (isChanging_) return;
         if (!isAperto_)
             open();

@@ -8,6 +8,7 @@
 #include "objects/ostacoli.h"
 #include "world/level.h"
 #include "world/services.h"
+#include "objects/loot/loot.h"
 
 namespace mirefall::furniture {
 namespace {
@@ -72,7 +73,7 @@ private:
             util::makeTimer(1ms, [this] { explode(display_); });
         }
         display_.rimuoviLuce();
-        // TODO: roll the loot of a case with `contieneVita`.
+        if (display_.def.flag("contieneVita")) ostacoli::creaQualcosa(display_);
 
         showBroken();
         display_.isRotto = true;

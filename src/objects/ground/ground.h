@@ -8,6 +8,8 @@
 
 namespace mirefall {
 
+inline constexpr std::string_view kWaterPicture = "lib/img/scenes/pavimenti/pozza.png";
+
 /// Repeats the picture `img` over the shape, one tile for every `tile` units.
 void paintTiled(Shape* shape, std::string_view img, Vec2 tile);
 

@@ -14,6 +14,7 @@
 #include "world/inventory.h"
 #include "world/level.h"
 #include "world/services.h"
+#include "world/guns.h"
 
 namespace mirefall {
 namespace {
@@ -80,6 +81,19 @@ Task eat(Ref<Picture> picture, bool isErba) {
     if (isErba) ch.disinfetta();
 }
 
+Task takeAmmo(std::string tipoArma, bool vuoleCambiare) {
+    const GunSpec* spec = armeria::gunSpec(tipoArma);
+    if (!spec) co_return print("Ammunition for the unknown gun \"", tipoArma, "\"");
+    const Ref<Picture> picture = showInMiddle(concat(kPickupFolder, spec->imgAmmo, "Big"));
+    co_await spin(picture);
+    co_await util::makeTimer(kShowTime);
+    transitionAndRemove(picture, {.alpha = 0});
+    Fucile* gun = armeria::getArma(tipoArma);
+    if (!gun) co_return;
+    gun->addAmmo();
+    if (vuoleCambiare) gun->equip(true);
+}
+
 Task presentToken(Ref<Picture> picture, std::string_view friendName) {
     co_await transition(picture, {.x = kTokenCorner.x, .y = kTokenCorner.y, .scale = 2});
     picture->remove();
@@ -142,7 +156,7 @@ void take(Ostacolo& piece) {
     } else if (entry.flag("cibo")) {
         eat(showInMiddle(img), entry.flag("isErba"));
     } else if (entry.flag("isAmmo")) {
-        // TODO: refill the gun.
+        takeAmmo(entry.text("isAmmo", ""), entry.flag("vuoleCambiare"));
     } else if (entry.flag("risorsa")) {
         takeToken(entry, img);
     } else if (!takeItem(piece, img)) {

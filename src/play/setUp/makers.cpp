@@ -6,6 +6,8 @@
 #include "play/loader/caricaSchema.h"
 #include "story/diario.h"
 #include "world/level.h"
+#include "objects/ground/paper.h"
+#include "objects/loot/loot.h"
 
 namespace mirefall {
 
@@ -21,8 +23,11 @@ void installMakers() {
                                                                .usaDati = entry.flag("dati"),
                                                                .forzaFemmina = entry.flag("female")});
     };
+    scene.generaFogli = ostacoli::generaFogli;
     scene.generaZombie = ostacoli::generaZombie;
-    // TODO: creaRisorsa.
+    scene.creaRisorsa = [](Entity& source, bool isAmmo) -> Entity* {
+        return ostacoli::creaRisorsa(source, isAmmo ? ostacoli::Drop::ammo : ostacoli::Drop::any);
+    };
 }
 
 }  // namespace mirefall

@@ -1,0 +1,26 @@
+// What the flags of its entry add to an object of any kind. Each does nothing without its flag; tail.cpp
+// calls them in order, once the object is in place.
+#pragma once
+
+#include "objects/ostacolo.h"
+
+namespace mirefall::features {
+
+/// The glow of electrical panels, `candele`, `luceFinestra`, `illumina` and `illumina2`.
+void addLights(Ostacolo& object);
+/// `sbiadibile`, or a tall picture on a small footprint: the hero shows through it.
+void addFading(Ostacolo& object);
+/// `isAppeso` quivers and `dondolo` swings when touched.
+void addSway(Ostacolo& object);
+/// `isCadavere`
+void makeCorpse(Ostacolo& object);
+/// `spostabile`
+void makePushable(Ostacolo& object);
+/// `diarioFrom`
+void makeReadable(Ostacolo& object);
+/// `lapide`
+void makeGravestone(Ostacolo& object);
+/// `pignatta`
+void makePinata(Ostacolo& object);
+
+}  // namespace mirefall::features
