@@ -32,7 +32,7 @@ public:
         };
         for (int i = 0; i < times; ++i) {
             Ostacolo& piece = build(R"("tipo": "arredo", "y": -200, )" + fields);
-            piece.ammo = ammo;
+            piece.def.set("ammo", ammo);
             ostacoli::creaQualcosa(piece);
             if (level().oggetti.back()->id == "risorsa") ++found[elementOf(level().oggetti.back())];
         }
