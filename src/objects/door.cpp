@@ -4,6 +4,7 @@
 #include "objects/action.h"
 #include "objects/doorStyle.h"
 #include "objects/kinds.h"
+#include "objects/loot/loot.h"
 #include "objects/ostacoli.h"
 #include "objects/spawnerDoor.h"
 #include "platform/display/screen.h"
@@ -11,7 +12,6 @@
 #include "world/decor/levelDecor.h"
 #include "world/inventory.h"
 #include "world/level.h"
-#include "objects/loot/loot.h"
 
 namespace mirefall {
 namespace {

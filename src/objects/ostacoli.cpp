@@ -34,12 +34,11 @@ constexpr Kind kKinds[] = {
     {"piatto", kinds::piatto},
     {"buca", kinds::buca},
     {"foglio", kinds::foglio},
-{"fuoco", kinds::fuoco},
-{"acqua", kinds::acqua},
-{"piscina", kinds::piscina},
-{"pozza", kinds::pozza},
-{"vetri", kinds::vetri},
-
+    {"fuoco", kinds::fuoco},
+    {"acqua", kinds::acqua},
+    {"piscina", kinds::piscina},
+    {"pozza", kinds::pozza},
+    {"vetri", kinds::vetri},
 
 };
 

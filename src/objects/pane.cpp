@@ -5,9 +5,9 @@
 #include "media/sound/soundMng.h"
 #include "objects/breakable.h"
 #include "objects/kinds.h"
+#include "objects/loot/loot.h"
 #include "world/level.h"
 #include "world/services.h"
-#include "objects/loot/loot.h"
 
 namespace mirefall {
 namespace {

@@ -61,7 +61,7 @@ void Gioco::build() {
     hideContents();
     placeHero();
     onSbam = powerHit;
-    // TODO: set up the friends' boosts, and `exp2x`.
+    // TODO: set up the friends' boosts with `risorsePiene`, `exp2x`, and in events `onDolcettoRaccolto`.
     setUpControls();
     inventory::init();
     setUpActionButton();

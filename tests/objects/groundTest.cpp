@@ -1,6 +1,6 @@
 // Floor pieces, paper, lasers, fire and water.
-#include "objects/ground/paper.h"
 #include "objectFixture.h"
+#include "objects/ground/paper.h"
 
 namespace mirefall {
 namespace {
@@ -24,13 +24,18 @@ TEST_F(GroundTest, TroughWallsTakeTheirWidthFromTheBottom) {
                                 "conca": true, "concaL": true, )";
     build(area + R"("y": 300)");
     build(area + R"("y": 700, "concaR": true)");
-    for (const auto& [x, y, isSolid] : {std::tuple{-95, 350, false}, {-85, 350, true}, {195, 350, true},
-                                        {-95, 750, false}, {85, 750, true}, {95, 750, false}})
+    for (const auto& [x, y, isSolid] : {std::tuple{-95, 350, false},
+                                        {-85, 350, true},
+                                        {195, 350, true},
+                                        {-95, 750, false},
+                                        {85, 750, true},
+                                        {95, 750, false}})
         EXPECT_EQ(isSolidAt({1.0 * x, 1.0 * y}), isSolid) << x << ", " << y;
 }
 
 TEST_F(GroundTest, PaperFluttersForAWalkerButNotForOneWhoStands) {
-    Ostacolo& sheet = build(R"("tipo": "foglio", "img": "scenes/pavimenti/foglio1", "svolazza": true, "y": 0)");
+    Ostacolo& sheet =
+        build(R"("tipo": "foglio", "img": "scenes/pavimenti/foglio1", "svolazza": true, "y": 0)");
     step(5);
     EXPECT_FALSE(sheet.svolazzando);
 

@@ -1,7 +1,6 @@
 // Pickables, drops and the loot roll.
-#include "objects/loot/loot.h"
-
 #include "objectFixture.h"
+#include "objects/loot/loot.h"
 #include "world/inventory.h"
 
 namespace mirefall {
@@ -32,7 +31,7 @@ public:
         };
         for (int i = 0; i < times; ++i) {
             Ostacolo& piece = build(R"("tipo": "arredo", "y": -200, )" + fields);
-            piece.def.set("ammo", ammo);
+            piece.ammo = ammo;
             ostacoli::creaQualcosa(piece);
             if (level().oggetti.back()->id == "risorsa") ++found[elementOf(level().oggetti.back())];
         }
@@ -67,7 +66,8 @@ TEST_F(LootTest, AnItemStaysWhileTheInventoryIsFull) {
 
 TEST_F(LootTest, AZombieDropsOnlyTheTokensOfFriendsAlreadyMet) {
     Enemy& zombie = addZombie({200, 0});
-    for (const Drop request : {Drop::any, Drop::ammo}) EXPECT_EQ(ostacoli::creaRisorsa(zombie, request), nullptr);
+    for (const Drop request : {Drop::any, Drop::ammo})
+        EXPECT_EQ(ostacoli::creaRisorsa(zombie, request), nullptr);
 
     progress().lvls.resize(2);
     progress().res = {9, 9};
@@ -95,7 +95,8 @@ TEST_F(LootTest, TheTenthCollectibleGivesItsReward) {
     progress().coll = {9, 9, 9};
     std::set<std::string> seen;
     while (seen.size() < 3)
-        if (Entity* piece = ostacoli::creaRisorsa(zombie, Drop::collectible); seen.insert(elementOf(piece)).second)
+        if (Entity* piece = ostacoli::creaRisorsa(zombie, Drop::collectible);
+            seen.insert(elementOf(piece)).second)
             take(*piece);
     EXPECT_THAT(progress().coll, testing::Each(0));
     EXPECT_EQ(progress().money, money + 1);
@@ -108,7 +109,8 @@ TEST_F(LootTest, TheFlagsOfAPieceDecideItsLoot) {
     progress().lvls.resize(2);
     const std::string chest = R"("sprite": "cassetto", )";
     EXPECT_THAT(roll(chest + R"("restaVuoto": true, "contieneVita": true)", 5), testing::IsEmpty());
-    EXPECT_THAT(roll(chest + R"("contieneVita": "cibo3", "contieneRisorse": true)", 5), ElementsAre(Pair("cibo3", 5)));
+    EXPECT_THAT(roll(chest + R"("contieneVita": "cibo3", "contieneRisorse": true)", 5),
+                ElementsAre(Pair("cibo3", 5)));
     EXPECT_THAT(roll(R"("sprite": "vasca")", 40), ElementsAre(Pair("papera", testing::Lt(20))));
     // A chapter's first level has no ammunition.
     EXPECT_THAT(roll(chest + R"("locale": "soggiorno")", 20, true),
@@ -121,7 +123,8 @@ TEST_F(LootTest, TheFlagsOfAPieceDecideItsLoot) {
 }
 
 TEST_F(LootTest, LootIsTakenOnlyOnceItHasSlidOut) {
-    Ostacolo& chest = build(R"("tipo": "arredo", "sprite": "cassetto", "contieneVita": true, "inerme": true)");
+    Ostacolo& chest =
+        build(R"("tipo": "arredo", "sprite": "cassetto", "contieneVita": true, "inerme": true)");
     ostacoli::creaQualcosa(chest);
     Entity& loot = *level().oggetti.back();
     loot.possibileAzione();

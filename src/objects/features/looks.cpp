@@ -2,8 +2,8 @@
 #include "base/util/timers.h"
 #include "media/images/imgLoader.h"
 #include "objects/features/features.h"
-#include "world/decor/levelDecor.h"
 #include "platform/core/random.h"
+#include "world/decor/levelDecor.h"
 #include "world/level.h"
 #include "world/light.h"
 
@@ -24,16 +24,21 @@ void addPanelGlow(Ostacolo& panel) {
                                               panel.y() + 0.1, level().mainFrame);
     lamps->anchorY = 1;
     level().addDecor(lamps);
-    transitionFill(
-        lamps,
-        {.r = 0.5, .g = 0.51, .b = 0.5, .time = 3s, .easing = Easing::continuousLoop, .iterations = kForever});
+    transitionFill(lamps, {.r = 0.5,
+                           .g = 0.51,
+                           .b = 0.5,
+                           .time = 3s,
+                           .easing = Easing::continuousLoop,
+                           .iterations = kForever});
 }
 
 void quiver(Shape& picture) {
     transitions::cancelCorners(&picture);
-    transitionCorners(&picture, {.x2 = 3 * randomSign(), .y2 = -1, .x3 = 3, .y3 = -2, .time = 350ms}, [&picture] {
-        transitionCorners(&picture, {.x2 = 0, .y2 = 0, .x3 = 0, .y3 = 0, .time = 5s, .easing = Easing::outElastic});
-    });
+    transitionCorners(
+        &picture, {.x2 = 3 * randomSign(), .y2 = -1, .x3 = 3, .y3 = -2, .time = 350ms}, [&picture] {
+            transitionCorners(&picture,
+                              {.x2 = 0, .y2 = 0, .x3 = 0, .y3 = 0, .time = 5s, .easing = Easing::outElastic});
+        });
 }
 
 class Swing {
@@ -66,10 +71,12 @@ private:
 void addLights(Ostacolo& object) {
     const Record& entry = object.def;
     const std::string img = entry.text("img", "");
-    if (img.find("quadroElettrico2") != std::string::npos || img.find("quadroElettrico3") != std::string::npos)
+    if (img.find("quadroElettrico2") != std::string::npos ||
+        img.find("quadroElettrico3") != std::string::npos)
         addPanelGlow(object);
     if (entry.text("sprite", "") == "candele")
-        entry.set("illumina3", Record{{"img", "oggetti/pixelTondo"}, {"color", Color{1, 0.5, 0}}, {"scale", 2}});
+        entry.set("illumina3",
+                  Record{{"img", "oggetti/pixelTondo"}, {"color", Color{1, 0.5, 0}}, {"scale", 2}});
     if (entry.flag("luceFinestra")) {
         entry.set("illumina3", Record{{"img", "scenes/pavimenti/luceFinestra"},
                                       {"color", Color{0.2, 1, 1}},

@@ -42,10 +42,12 @@ private:
         paper->setScale(2);
         paper->setFillColor(Color::grey(0.5));
 
-        const Ref<OutlinedText> text = createOutlinedText(view_, wording(), 0, kEdgeMargin - screen::height / 2,
-                                                          kTextSize, screen::width - 2 * kTextMargin, 0, Align::left);
+        const Ref<OutlinedText> text =
+            createOutlinedText(view_, wording(), 0, kEdgeMargin - screen::height / 2, kTextSize,
+                               screen::width - 2 * kTextMargin, 0, Align::left);
         if (const std::optional<Color> color = entry.color("coloreTesto")) text->setFillColor(*color);
-        createCoolButtonMenu(kCloseText, [this] { toggle(); }, kButtonX, screen::height / 2 - kEdgeMargin, view_)
+        createCoolButtonMenu(
+            kCloseText, [this] { toggle(); }, kButtonX, screen::height / 2 - kEdgeMargin, view_)
             ->bg->setFillColor(Color::grey(0.5));
     }
 
@@ -61,7 +63,8 @@ private:
             scongela();
         }
         // After the freeze, which would hold it.
-        if (SoundEffect* sound = soundMng::findEffetto(object_.def.text("suonoApertura", "pagina"))) sound->play();
+        if (SoundEffect* sound = soundMng::findEffetto(object_.def.text("suonoApertura", "pagina")))
+            sound->play();
         isOpening ? object_.onDone() : object_.runEntryCommands();
     }
 

@@ -6,8 +6,8 @@
 #include "objects/features/features.h"
 #include "objects/ostacoli.h"
 #include "platform/core/log.h"
-#include "platform/display/screen.h"
 #include "platform/core/random.h"
+#include "platform/display/screen.h"
 #include "world/level.h"
 #include "world/light.h"
 #include "world/services.h"
@@ -71,15 +71,20 @@ void makePinata(Ostacolo& pinata) {
         if (blow.forza != 0) hit(pinata);
     };
     util::makeTimer(100ms, [&pinata, offset = pinata.def.offset()] {
-        pinata.luce = lights::creaLuce({.x = offset.x, .y = offset.y - kLightHeight, .color = {1, 1, 0}, .scale = 5});
+        pinata.luce =
+            lights::creaLuce({.x = offset.x, .y = offset.y - kLightHeight, .color = {1, 1, 0}, .scale = 5});
     });
 
     pinata.node()->setScale(2);
-    transition(pinata.node(), {.yScale = 1.9, .time = 2400ms, .easing = Easing::continuousLoop, .iterations = kForever});
+    transition(pinata.node(),
+               {.yScale = 1.9, .time = 2400ms, .easing = Easing::continuousLoop, .iterations = kForever});
     forEachShape(pinata.node(), [](Shape& shape) {
         shape.path.x4 = kSway;
-        transitionCorners(
-            &shape, {.x1 = -kSway, .x4 = 0, .time = 2400ms, .easing = Easing::continuousLoop, .iterations = kForever});
+        transitionCorners(&shape, {.x1 = -kSway,
+                                   .x4 = 0,
+                                   .time = 2400ms,
+                                   .easing = Easing::continuousLoop,
+                                   .iterations = kForever});
     });
 }
 

@@ -7,10 +7,10 @@
 #include "objects/action.h"
 #include "objects/furniture/behaviours.h"
 #include "objects/furniture/contents.h"
+#include "objects/loot/loot.h"
 #include "platform/time/transition.h"
 #include "world/level.h"
 #include "world/services.h"
-#include "objects/loot/loot.h"
 
 namespace mirefall::furniture {
 namespace {

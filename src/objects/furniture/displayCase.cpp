@@ -5,10 +5,10 @@
 #include "media/sound/soundMng.h"
 #include "objects/breakable.h"
 #include "objects/furniture/behaviours.h"
+#include "objects/loot/loot.h"
 #include "objects/ostacoli.h"
 #include "world/level.h"
 #include "world/services.h"
-#include "objects/loot/loot.h"
 
 namespace mirefall::furniture {
 namespace {

@@ -38,7 +38,8 @@ public:
         util::makeTimer(100ms, [this] { addLight(); });
 
         area.spegni = [this] { spegni(); };
-        area.defineAction("spegniLento", [this] { util::makeTimer(randomInt(5, 30) * 100ms, [this] { spegni(); }); });
+        area.defineAction("spegniLento",
+                          [this] { util::makeTimer(randomInt(5, 30) * 100ms, [this] { spegni(); }); });
         area.passThrough([&area](Entity& other) {
             const bool catches = !other.aFuoco && (other.isPersonaggioPrincipale || other.isFoglio);
             if (catches || other.isZombie) incendia(other, &area);
@@ -56,7 +57,8 @@ private:
 
     Node& addFlame(int column, int row) {
         const Vec2 place = placeOf(column, row);
-        const Ref<SmartSprite> flame = newSmartSprite("fiamma.png", "go", level().mainFrame, place.x, place.y);
+        const Ref<SmartSprite> flame =
+            newSmartSprite("fiamma.png", "go", level().mainFrame, place.x, place.y);
         flame->xScale = 2.5 + 0.1 * randomInt(5, 10);
         flame->yScale = 2 + 0.1 * randomInt(0, 10);
         flame->strato1()->timeScale = 0.8 - 0.02 * randomInt(10);
@@ -82,9 +84,10 @@ private:
     }
 
     void addParticles() {
-        sparks_ = createEffect(
-            area_.node()->asGroup(), "fiammaIncendio",
-            {{"sourcePositionVariancex", half_.x}, {"sourcePositionVariancey", half_.y}, {"maxParticles", 10}});
+        sparks_ = createEffect(area_.node()->asGroup(), "fiammaIncendio",
+                               {{"sourcePositionVariancex", half_.x},
+                                {"sourcePositionVariancey", half_.y},
+                                {"maxParticles", 10}});
         sparks_->setPosition(0, 0);
         smoke_ = makeSmoke({{"blendFuncSource", 0},
                             {"particleLifespanVariance", 3},
@@ -114,8 +117,9 @@ private:
         sparks_->stopEffect();
         smoke_->stopEffect();
         for (const Entity* flame : flames_)
-            transitionAndRemove(flame->node(),
-                                {.scale = 0.1, .alpha = 0, .time = randomInt(5) * 100ms, .delay = randomInt(3) * 100ms});
+            transitionAndRemove(
+                flame->node(),
+                {.scale = 0.1, .alpha = 0, .time = randomInt(5) * 100ms, .delay = randomInt(3) * 100ms});
 
         const Ref<Effect> puff = makeSmoke({{"blendFuncSource", 1},
                                             {"startColorRed", 0},

@@ -59,7 +59,8 @@ void electrify(Ostacolo& puddle) {
     util::makeTimer(kSparkInterval, crackle, kForever);
 
     const Vec2 offset = puddle.def.offset();
-    lights::creaLuce({.x = offset.x, .y = offset.y, .color = {0.75, 0.851, 1}, .scale = 3, .follower = &puddle});
+    lights::creaLuce(
+        {.x = offset.x, .y = offset.y, .color = {0.75, 0.851, 1}, .scale = 3, .follower = &puddle});
     const Ref<Picture> glow = createNewImage(kSoftDot, x, y, scene.gruppoOmbre);
     glow->setScale(0.4);
     glow->alpha = 0.1;
@@ -88,8 +89,8 @@ void shock(Ostacolo& puddle, Entity& figure) {
 }  // namespace
 
 void kinds::vetri(Ostacolo& glass) {
-    layOnFloor(glass,
-               createNewImage(util::getImagePath(glass.def.text("img")), 0, 0, level().gruppoPavimentoImpermeabile));
+    layOnFloor(glass, createNewImage(util::getImagePath(glass.def.text("img")), 0, 0,
+                                     level().gruppoPavimentoImpermeabile));
     makeCrunchySurface(glass);
 }
 

@@ -27,8 +27,8 @@ Walker& walkerOf(const Entity& figure) {
 }
 
 bool isCharacter(const Entity& entity) {
-    const bool walks = entity.isPersonaggio || entity.isPersonaggioPrincipale || entity.isAmico || entity.isZombie ||
-                       entity.isRobot || entity.isSuperstite;
+    const bool walks = entity.isPersonaggio || entity.isPersonaggioPrincipale || entity.isAmico ||
+                       entity.isZombie || entity.isRobot || entity.isSuperstite;
     return walks && entity.exists() && entity.node()->asGroup();
 }
 
@@ -86,21 +86,24 @@ Ref<Picture> markGround(const Entity& figure, std::string_view path, Group* laye
 }
 
 void leaveFootprint(Entity& figure, Color color) {
-    const Ref<Picture> print = markGround(figure, "lib/img/scenes/pavimenti/impronte.png",
-                                          level().gruppoPavimentoImpermeabile, {color.r / 2, color.g / 2, color.b / 2});
+    const Ref<Picture> print =
+        markGround(figure, "lib/img/scenes/pavimenti/impronte.png", level().gruppoPavimentoImpermeabile,
+                   {color.r / 2, color.g / 2, color.b / 2});
     print->alpha = std::min(1.0, --figure.improntine / static_cast<double>(kOpaqueFootprints));
     transitionAndRemove(print, {.alpha = 0.1, .time = 3s});
 }
 
 void leaveRipple(const Entity& figure, Color color) {
-    const Ref<Picture> ripple = markGround(figure, "lib/img/oggetti/ellisse.png", level().gruppoPavimento, color);
+    const Ref<Picture> ripple =
+        markGround(figure, "lib/img/oggetti/ellisse.png", level().gruppoPavimento, color);
     ripple->setScale(0.25);
     transitionAndRemove(ripple, {.scale = 0.75, .alpha = 0.1, .time = 1s});
 }
 
 void startSplashing(Entity& figure, Ostacolo& surface, Color color, const Hook<void(Entity&)>& onRipple) {
-    stepInto(figure, surface, color, {{"maxParticles", surface.isAcqua ? 100 : 20}});
-    const int step = figure.isPersonaggioPrincipale || figure.isSuperstite ? kQuickStepFrames : kSlowStepFrames;
+    stepInto(figure, surface, color, {{"maxParticles", surface.isAcqua ? 100.0 : 20.0}});
+    const int step =
+        figure.isPersonaggioPrincipale || figure.isSuperstite ? kQuickStepFrames : kSlowStepFrames;
     figure.creaCerchio = [&figure, color, onRipple, step](int frame) {
         if (figure.schizziPozzaOn) kickUp(figure);
         if (frame % step != 0) return;

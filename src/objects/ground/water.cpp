@@ -70,7 +70,8 @@ private:
             layer->fill.y = 0.1 * n;
             layers_.push_back(layer);
         }
-        flow_ = util::makeTimer(kFlowInterval, [this] { flow(); }, kForever);
+        flow_ = util::makeTimer(
+            kFlowInterval, [this] { flow(); }, kForever);
     }
 
     void flow() {

@@ -58,7 +58,8 @@ Task collect(int type) {
                    {.scale = 4, .time = 250ms, .easing = Easing::outElastic});
         createOutlinedText(notice, "+1", 100, 50, kLabelSize);
     }
-    const Ref<OutlinedText> label = createOutlinedText(notice, concat(count, "/", kPiecesPerReward), 0, 50, kLabelSize);
+    const Ref<OutlinedText> label =
+        createOutlinedText(notice, concat(count, "/", kPiecesPerReward), 0, 50, kLabelSize);
     label->alpha = 0;
     co_await transition(label, {.alpha = 1});
     transitionAndRemove(notice, {.y = notice->y() + 20, .alpha = 0, .delay = 500ms});

@@ -24,8 +24,9 @@ constexpr Odds kOdds[] = {{Loot::ammo, 1}, {Loot::weapon, 6}, {Loot::gift, 6}, {
 constexpr int kTotalWeight = 81, kMostGifts = 5, kBathsPerDuck = 5;
 constexpr double kSlideDistance = 25, kCreatureDrop = 10;
 
-constexpr std::string_view kKitchen[] = {"piatto",    "posate",    "pentola", "padella",     "caffettiera", "barattolo",
-                                         "bicchiere", "bottiglia", "forbici", "frullatore", "tostapane"};
+constexpr std::string_view kKitchen[] = {"piatto",      "posate",     "pentola",   "padella",
+                                         "caffettiera", "barattolo",  "bicchiere", "bottiglia",
+                                         "forbici",     "frullatore", "tostapane"};
 constexpr std::string_view kNursery[] = {"libro",       "cassetta",    "carillon",   "forbici",
                                          "giocattolo1", "giocattolo2", "giocattolo3"};
 constexpr std::string_view kLivingRoom[] = {"libro", "carillon", "forbici"};
@@ -58,7 +59,7 @@ Loot decide(const Ostacolo& piece) {
     if (entry.flag("contieneAccumulabile")) loot = Loot::collectible;
     if (entry.flag("contieneVita")) loot = Loot::food;
     if (entry.flag("contieneBatt")) loot = Loot::battery;
-    if (entry.flag("ammo")) loot = progress.currLvl == 1 ? Loot::weapon : Loot::ammo;
+    if (piece.ammo) loot = progress.currLvl == 1 ? Loot::weapon : Loot::ammo;
     if (entry.flag("contieneZombie")) loot = Loot::creature;
     entry.erase("contieneZombie");
 
@@ -77,8 +78,8 @@ std::string_view throwableFor(std::string_view room) {
 }
 
 Entity* makeWeapon(const Ostacolo& piece) {
-    Arma* weapon =
-        level().creaArma({{"tipo", throwableFor(piece.def.text("locale", level().locale))}, {"x", 0}, {"y", 0}});
+    Arma* weapon = level().creaArma(
+        {{"tipo", throwableFor(piece.def.text("locale", level().locale))}, {"x", 0}, {"y", 0}});
     if (weapon) creaOggetto(*weapon);
     return weapon;
 }

@@ -11,10 +11,10 @@
 #include "platform/core/log.h"
 #include "platform/display/screen.h"
 #include "ui/text/label.h"
+#include "world/guns.h"
 #include "world/inventory.h"
 #include "world/level.h"
 #include "world/services.h"
-#include "world/guns.h"
 
 namespace mirefall {
 namespace {

@@ -1,13 +1,13 @@
 #include "play/setUp/makers.h"
 
 #include "figures/survivor/survivor.h"
+#include "objects/ground/paper.h"
+#include "objects/loot/loot.h"
 #include "objects/ostacoli.h"
 #include "play/leaving.h"
 #include "play/loader/caricaSchema.h"
 #include "story/diario.h"
 #include "world/level.h"
-#include "objects/ground/paper.h"
-#include "objects/loot/loot.h"
 
 namespace mirefall {
 
