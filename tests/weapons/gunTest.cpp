@@ -21,7 +21,8 @@ protected:
     }
 
     static int burningPoints() {
-        return std::ranges::count_if(level().oggetti, [](Entity* e) { return e->id == "botto" && e->aFuoco; });
+        return std::ranges::count_if(level().oggetti,
+                                     [](Entity* e) { return e->id == "botto" && e->aFuoco; });
     }
 };
 

@@ -1,7 +1,6 @@
-#include "weapons/weapon.h"
-
 #include "support/levelFixture.h"
 #include "weapons/armi.h"
+#include "weapons/weapon.h"
 
 namespace mirefall {
 namespace {
