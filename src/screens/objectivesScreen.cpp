@@ -16,7 +16,7 @@ constexpr Color kDone{0, 0.8, 0};
 class ObjectivesScreen : public Overlay {
 public:
     ObjectivesScreen() {
-        addPageBackdrop(this, {.path = "lib/img/scenes/menu/foglio.png", .scale = 5, .drop = 50}, 0.85);
+        addPageBackdrop(this, {.path = "lib/img/scenes/menu/foglio.png", .scale = 5, .drop = 50}, 0.85)->setFillColor(Color::grey(0.65));
         addPageTitle(this, kTitleText);
         addPageExit(this);
         list_ = newScrollView(this, {.x = screen::centerX,
@@ -60,6 +60,7 @@ private:
         Ref<Label> row = createResizedLabel(list_->content(), text, kListWidth / 2, bottom_ + kRowGap,
                                             Align::left, 14, {}, kRowWidth);
         row->setFillColor(goal.isDone ? kDone : kWhite);
+        row->isOutlined = true;
         row->alpha = 0;
         transition(row, {.alpha = 1, .time = 100ms});
         bottom_ += kRowGap + row->height();

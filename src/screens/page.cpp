@@ -34,7 +34,7 @@ void addPageTitle(Group* page, const Wording& title) {
 
 void addPageExit(Overlay* page) {
     createCoolButtonMenu(
-        kBackText, [page] { page->close(); }, screen::centerX, screen::maxY - 24, page);
+        kBackText, [page] { page->close(); }, screen::centerX, screen::maxY - 20, page, 160)->setScale(0.875);
 }
 
 void addScrollHints(Group* page, const ScrollView* list) {

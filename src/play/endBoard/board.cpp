@@ -33,7 +33,7 @@ void addBackdrop(Group* parent, bool isWon) {
         createNewImage("lib/img/oggetti/buio.png", screen::centerX, screen::centerY, parent);
     dark->setSize(screen::width, screen::height);
     dark->alpha = 0;
-    transition(dark, {.alpha = 1, .time = 1000ms, .delay = 250ms});
+    transition(dark, {.alpha = isWon ? 0.9 : 0.35, .time = 1000ms, .delay = 250ms});
 }
 
 void addVerdict(Group* board, bool isWon) {

@@ -38,7 +38,7 @@ void addScreenPicture(Group* parent, std::string_view path) {
 
 /// A zombie that rises towards the viewer, turning into a silhouette against the light behind it.
 void addLoomingZombie(Group* parent, std::string_view path, double x, Millis time, Action onRisen) {
-    constexpr double kCrouch = 110, kShade = 0.12;
+    constexpr double kCrouch = 110, kShade = 0.2;
     const Ref<Shape> zombie = createNewImage(path, x, screen::maxY + kCrouch, parent);
     zombie->anchorY = 1;
     zombie->setScale(2);

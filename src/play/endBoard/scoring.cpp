@@ -5,6 +5,7 @@
 #include "play/update/hunters.h"
 #include "story/diario.h"
 #include "story/obbiettivi.h"
+#include "world/guns.h"
 #include "world/level.h"
 
 namespace mirefall {
@@ -99,7 +100,7 @@ Tally addTo(int& total, int count) {
 
 void storeAmmunition(const Score& score) {
     for (auto& [gun, ammo] : gameProgress::progress().armi) {
-        // TODO: outside prison levels, take `ammo` from the gun.
+        if (const Fucile* held = level().prigioneMode ? nullptr : armeria::getArma(gun)) ammo = held->ammo();
         ammo += kCompletionAmmo * static_cast<int>(score.completions.size());
     }
 }

@@ -43,7 +43,7 @@ Ref<Effect> newEdgeFlame(double x) {
                                       {"finishParticleSize", 250},
                                       {"maxParticles", 5}});
     flame->setPosition(x, screen::centerY);
-    flame->alpha = 0.15;
+    flame->alpha = 0.05;
     return flame;
 }
 
