@@ -16,7 +16,8 @@ constexpr Color kDone{0, 0.8, 0};
 class ObjectivesScreen : public Overlay {
 public:
     ObjectivesScreen() {
-        addPageBackdrop(this, {.path = "lib/img/scenes/menu/foglio.png", .scale = 5, .drop = 50}, 0.85)->setFillColor(Color::grey(0.65));
+        addPageBackdrop(this, {.path = "lib/img/scenes/menu/foglio.png", .scale = 5, .drop = 50}, 0.85)
+            ->setFillColor(Color::grey(0.65));
         addPageTitle(this, kTitleText);
         addPageExit(this);
         list_ = newScrollView(this, {.x = screen::centerX,

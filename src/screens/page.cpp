@@ -34,7 +34,8 @@ void addPageTitle(Group* page, const Wording& title) {
 
 void addPageExit(Overlay* page) {
     createCoolButtonMenu(
-        kBackText, [page] { page->close(); }, screen::centerX, screen::maxY - 20, page, 160)->setScale(0.875);
+        kBackText, [page] { page->close(); }, screen::centerX, screen::maxY - 20, page, 160)
+        ->setScale(0.875);
 }
 
 void addScrollHints(Group* page, const ScrollView* list) {

@@ -28,7 +28,9 @@ public:
         ASSERT_TRUE(files::write(file, levelText));
         pilot.reset();
         log.clear();
-        pilot.emplace(PilotOptions{.level = file, .quiet = true}, out);
+        options.level = file;
+        options.quiet = true;
+        pilot.emplace(options, out);
         logEvents().printed.add([this](std::string_view line) { log.append(line) += '\n'; });
         pilot->until("the first scene", [this] { return log.find("level loadeding") != log.npos; });
     }
@@ -39,6 +41,16 @@ public:
         pilot->execute("until ready");
     }
     void step(int frames) { pilot->step(frames); }
+
+    /// Whether a visible label shows that text.
+    bool shows(int text) {
+        try {
+            pilot->execute(concat("expect text ", text));
+            return true;
+        } catch (const PilotFailure&) {
+            return false;
+        }
+    }
 
     static Entity& object(std::string_view chiave) {
         if (Entity* found = level().getOggetto(chiave)) return *found;
@@ -51,6 +63,7 @@ public:
         step(11);
     }
 
+    PilotOptions options;
     TempFolder scratch;
     std::string log;
     std::ostringstream out;
