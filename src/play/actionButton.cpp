@@ -16,6 +16,7 @@ constexpr Vec2 kPlace{screen::centerX + 90, screen::maxY - 60};
 struct ActionButton {
     Ref<RoundButton> node;
     Action bound;
+    Entity* offeredBy = nullptr;
 };
 
 void glow(Entity& object) {
@@ -40,6 +41,7 @@ void setAzione(Action azione, Entity* object) {
     Level& scene = level();
     ActionButton& button = scene.state<ActionButton>();
     button.bound = azione;
+    button.offeredBy = object;
     button.node->isVisible = static_cast<bool>(azione);
 
     if (object && object->azione) {
@@ -72,6 +74,10 @@ void setUpActionButton() {
     createNewImage("lib/img/scenes/menu/azione.png", 0, 0, button);
     scene.state<ActionButton>().node = button;
     scene.setAzione = setAzione;
+}
+
+Entity* objectOnOffer() {
+    return btnAzione()->isVisible ? level().state<ActionButton>().offeredBy : nullptr;
 }
 
 RoundButton* btnAzione() {

@@ -3,10 +3,13 @@
 
 namespace mirefall {
 
+class Entity;
 class RoundButton;
 
 /// Makes the button and installs the level's `setAzione`.
 void setUpActionButton();
 RoundButton* btnAzione();
+/// Whose action the button carries; null while it is hidden.
+Entity* objectOnOffer();
 
 }  // namespace mirefall

@@ -31,6 +31,9 @@
 #include "world/light.h"
 #include "world/services.h"
 #include "world/wallMasks.h"
+#include "play/controls/desktopHints.h"
+#include "play/extras/extraItems.h"
+#include "play/extras/hiddenRewards.h"
 
 namespace mirefall {
 
@@ -67,6 +70,7 @@ void Gioco::build() {
     setUpActionButton();
     dialogue::setUp();
     btnAzione()->onAdvanceDialogue = dialogue::advance;
+    showDesktopHints();
     gameOver = mirefall::gameOver;
 
     lights::init();
@@ -88,21 +92,23 @@ void Gioco::build() {
 
 void Gioco::buildWorld() {
     chooseLevel();
-    // TODO: schedule the loading of the owned guns.
+    util::makeTimer(502ms, caricaArmiDaFuoco);
     prigioneOff = [this] {
         prigioneMode = false;
-        // TODO: load the owned guns.
+        caricaArmiDaFuoco();
     };
-    // TODO: add the fourth-star item and the level's collectible.
+    addFourthStar();
+    noteCollectible();
     hideCampoBaseObject();
     util::makeTimer(400ms, pathFinder::riposizionaSafeInit);
     // TODO: in survival, generate the round in place of this.
     dropSurvivalWalls();
-    // TODO: give the free battery to a zombie, and hide the object of the day.
+    addFreeBattery();
+    hideObjectOfTheDay();
     caricaSchema::carica();
     perShop.amiciAttivi = std::ranges::any_of(amici, &Entity::isAttivo);
     drawZombiesInContainers();
-    // TODO: apply the upgrades and install `aggiungiArmaExtra`.
+    setUpExtraItems();
 }
 
 void Gioco::listen() {

@@ -8,6 +8,7 @@
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
 #include "world/level.h"
+#include "world/inventory.h"
 
 namespace mirefall {
 
@@ -37,6 +38,7 @@ json levelState() {
     if (!scene || !scene->ch) return nullptr;
     json ch = placeOf(scene->ch->worldPosition());
     ch["vita"] = scene->ch->vita.value_or(0);
+    ch["arma"] = scene->ch->arma ? json(scene->ch->arma->tipo) : json();
     const auto zombieDetails = [](const Enemy& zombie) -> json {
         return {{"vita", zombie.vita.value_or(0)}, {"morto", zombie.morto}, {"isAttivo", zombie.isAttivo}};
     };
@@ -51,6 +53,7 @@ json levelState() {
         {"gameOverDone", scene->gameOverDone},
         {"objectiveMet", scene->obbiettivo.isMet},
         {"ch", ch},
+        {"inventory", inventory::keys()},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
         {"oggetti", describeEach(scene->oggetti, objectDetails)},
     };

@@ -51,6 +51,7 @@ private:
     void rememberAttacker(Entity* attacker);
     void recoilFrom(const Entity& attacker);
     void showPoison();
+    void showFrost();
 
     std::vector<Layer> layers_;
     Ref<Effect> infezione_;
@@ -173,6 +174,15 @@ void PlayerHero::showPoison() {
     transitionAndRemove(flash, {.scale = 3, .alpha = 1, .time = 250ms, .easing = Easing::continuousLoop});
 }
 
+// What being fireproof looks like.
+void PlayerHero::showFrost() {
+    Layer& first = layers_.front();
+    first.colore = {0.5, 0.8, 0.9};
+    first.shape->setFillColor(first.colore);
+    first.shape->fill.setEffect("filter.exposure");
+    first.shape->fill.setEffectParameter("exposure", 0.3);
+}
+
 void PlayerHero::disinfetta() {
     if (!std::exchange(infetto, false)) return;
     if (infezione_) infezione_->stopEffect();
@@ -233,6 +243,7 @@ bool PlayerHero::invokeMethod(std::string_view name, const ScriptArgs& args) {
         {"disinfetta", [](PlayerHero& self, const ScriptArgs&) { self.disinfetta(); }},
         {"contamina", [](PlayerHero& self, const ScriptArgs& a) { self.contamina(!a.values.empty()); }},
         {"rimobilizza", [](PlayerHero& self, const ScriptArgs&) { self.rimobilizza(); }},
+        {"brina", [](PlayerHero& self, const ScriptArgs&) { self.showFrost(); }},
         {"shakera", [](PlayerHero& self, const ScriptArgs&) { self.shakera(); }},
         {"smartStay", [](PlayerHero& self, const ScriptArgs&) { self.smartStay(); }},
         {"smartRun", [](PlayerHero& self, const ScriptArgs&) { self.smartRun(); }},

@@ -20,7 +20,7 @@ constexpr Vec2 kBatteryPlace{kColumnX, screen::minY + 24}, kComboPlace{kColumnX,
 constexpr Vec2 kHeartbeatPlace{kColumnX, screen::minY + 88}, kSettingsPlace{kColumnX, screen::minY + 134};
 constexpr Vec2 kObjectivePlace{kColumnX, screen::maxY - 36}, kAlarmPlace{kColumnX + 52, screen::maxY - 26};
 constexpr Vec2 kLabelPlace{kColumnX + 30, screen::maxY - 16};
-constexpr double kRoomForAlarm = 46;
+constexpr double kRoomForAlarm = 46, kFirstGearX = kColumnX + 44, kGearStep = 20;
 constexpr double kShakeHintY = screen::maxY - 175;
 constexpr Vec2 kRadarPlace{screen::centerX, screen::maxY - 50};
 
@@ -33,6 +33,7 @@ struct Hud {
     Ref<OutlinedText> label;
     bool isLabelShown = false;  ///< Stays set when the label folds away by itself.
     Ref<Radar> radar;
+    int gearIcons = 0;
 };
 
 Hud& hud() {
@@ -180,6 +181,13 @@ void showExitIcon() {
     Hud& parts = hud();
     parts.exitIcon->isVisible = parts.freccia->isVisible = true;
     parts.objective->isVisible = false;
+}
+
+void addGearIcon(std::string_view image) {
+    const double x = kFirstGearX + kGearStep * level().state<Hud>().gearIcons++;
+    const Ref<Node> icon = addIcon(image, {x, kBatteryPlace.y - 8});
+    icon->setScale(0.5);
+    icon->toBack();
 }
 
 void showRadar() {

@@ -1,6 +1,8 @@
 // The level's heads-up display: battery, heartbeat, objective, alarm, exit arrow and buttons.
 #pragma once
 
+#include <string_view>
+
 namespace mirefall {
 
 /// Also starts the battery and the combo gauge, and takes the back key.
@@ -11,5 +13,7 @@ void updateHud();
 /// Has the way to the exit take the objective's place.
 void showExitIcon();
 void showRadar();
+/// Puts the picture of something that protects the hero beside the battery.
+void addGearIcon(std::string_view image);
 
 }  // namespace mirefall

@@ -12,6 +12,7 @@ namespace {
 constexpr int kUnits = 10, kDoubleUnits = 20;
 constexpr int kSecondsPerUnit = 30;
 constexpr int kFlatText = 127, kGiveUpText = 9, kRefillText = 44;
+constexpr double kDoubleIconScale = 1.5;
 
 struct TorchBattery {
     Ref<SmartSprite> iconaBat;
@@ -24,7 +25,9 @@ int capacity() {
 
 void showBattery() {
     const int units = std::clamp(static_cast<int>(gameProgress::tmp().batteria), 0, capacity());
-    level().state<TorchBattery>().iconaBat->play(concat(level().batt2x ? "sd" : "s", units));
+    SmartSprite& icon = *level().state<TorchBattery>().iconaBat;
+    if (level().batt2x) icon.setScale(kDoubleIconScale);
+    icon.play(concat(level().batt2x ? "sd" : "s", units));
 }
 
 Ref<SmartSprite> newBatteryIcon(std::string_view sequence, Group* parent, Vec2 place) {

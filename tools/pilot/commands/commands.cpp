@@ -3,9 +3,8 @@
 namespace mirefall {
 
 CommandTable allCommands() {
-    // TODO: add the family that plays towards a goal.
     CommandTable table;
-    for (const auto family : {inputCommands, waitingCommands, reportCommands, levelCommands})
+    for (const auto family : {inputCommands, waitingCommands, reportCommands, levelCommands, goalCommands})
         table.merge(family());
     return table;
 }

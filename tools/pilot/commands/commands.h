@@ -17,6 +17,7 @@ CommandTable inputCommands();
 CommandTable waitingCommands();
 CommandTable reportCommands();
 CommandTable levelCommands();
+CommandTable goalCommands();
 
 CommandTable allCommands();
 

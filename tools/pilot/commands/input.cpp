@@ -38,6 +38,12 @@ void key(Pilot& pilot, Arguments& arguments) {
     }
 }
 
+template <KeyPhase phase>
+void halfKey(Pilot& pilot, Arguments& arguments) {
+    pilot.run().key(arguments.word(), phase);
+    pilot.step();
+}
+
 void type(Pilot& pilot, Arguments& arguments) {
     if (!keyboardFocus()) throw PilotFailure("no text field has the focus");
     pilot.run().type(arguments.rest());
@@ -59,6 +65,8 @@ CommandTable inputCommands() {
         {"tap", tap},
         {"press", press},
         {"key", key},
+        {"key-down", halfKey<KeyPhase::down>},
+        {"key-up", halfKey<KeyPhase::up>},
         {"type", type},
         {"suspend", [](Pilot& pilot, Arguments&) { pilot.run().suspend(); }},
         {"resume", [](Pilot& pilot, Arguments&) { pilot.run().resume(); }},
