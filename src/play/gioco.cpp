@@ -8,8 +8,11 @@
 #include "platform/platform.h"
 #include "play/actionButton.h"
 #include "play/controls/controls.h"
+#include "play/controls/desktopHints.h"
 #include "play/endBoard/gameOver.h"
 #include "play/exit.h"
+#include "play/extras/extraItems.h"
+#include "play/extras/hiddenRewards.h"
 #include "play/hud/hud.h"
 #include "play/leaving.h"
 #include "play/loader/caricaSchema.h"
@@ -31,9 +34,6 @@
 #include "world/light.h"
 #include "world/services.h"
 #include "world/wallMasks.h"
-#include "play/controls/desktopHints.h"
-#include "play/extras/extraItems.h"
-#include "play/extras/hiddenRewards.h"
 
 namespace mirefall {
 

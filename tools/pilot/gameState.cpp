@@ -7,8 +7,8 @@
 #include "platform/display/screen.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
-#include "world/level.h"
 #include "world/inventory.h"
+#include "world/level.h"
 
 namespace mirefall {
 

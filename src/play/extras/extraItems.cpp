@@ -46,8 +46,10 @@ void giveKeyItem(bool& isGiven, std::string_view chiave) {
 
 void creaAmmo(const GunSpec& gun) {
     if (!armeria::getArma(gun.tipoArma)) return;
-    const Record entry{
-        {"img", "scenes/menu/risorse/ammo"}, {"risorsa", true}, {"isAmmo", gun.tipoArma}, {"vuoleCambiare", true}};
+    const Record entry{{"img", "scenes/menu/risorse/ammo"},
+                       {"risorsa", true},
+                       {"isAmmo", gun.tipoArma},
+                       {"vuoleCambiare", true}};
     if (Entity* pack = dropOnHero(entry, 1)) {
         pack->id = "risorsa";
         pack->node()->toBack();
@@ -104,7 +106,8 @@ void breakCameras() {
 void wearGoggles() {
     lights::visoreNotturno(true);
     SmartSprite& figure = *hero().sprite();
-    const auto source = newSmartSprite("personaggio/visore.png", "stay", nullptr, 0, 0, {}, "personaggio.png");
+    const auto source =
+        newSmartSprite("personaggio/visore.png", "stay", nullptr, 0, 0, {}, "personaggio.png");
     source->strato1()->setPosition(figure.strato1()->position());
     figure.insert(source->strato1());
     source->remove();

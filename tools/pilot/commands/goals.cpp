@@ -40,7 +40,8 @@ Targets zombiesAtLarge(bool huntersOnly) {
 
 Targets whileWhole(Entity& target) {
     return [&target] {
-        const bool isWhole = target.exists() && !target.morto && !target.isRotto && (target.isZombie || target.colpibile);
+        const bool isWhole =
+            target.exists() && !target.morto && !target.isRotto && (target.isZombie || target.colpibile);
         return isWhole ? std::vector{&target} : std::vector<Entity*>{};
     };
 }
@@ -87,7 +88,8 @@ void skipDialogue(Player& player, Arguments&) {
 void choose(Pilot& pilot, Arguments& arguments) {
     const int number = arguments.count();
     Player(pilot).skipDialogue();
-    pilot.until("a choice", [] { return !offeredChoices().empty(); }, kFramesForChoice);
+    pilot.until(
+        "a choice", [] { return !offeredChoices().empty(); }, kFramesForChoice);
     pilot.until("the buttons to wake", [] { return !util::state().buttonsCooldown; });
     const std::vector<Vec2> choices = offeredChoices();
     if (number < 1 || number > std::ssize(choices))
@@ -114,7 +116,8 @@ void openExit(Player& player, Arguments&) {
 
 void leave(Pilot& pilot, Arguments& arguments) {
     played<openExit>(pilot, arguments);
-    pilot.until("the level to end", [] { return !currentLevel() || level().gameOverDone; }, kFramesForExitToLight);
+    pilot.until(
+        "the level to end", [] { return !currentLevel() || level().gameOverDone; }, kFramesForExitToLight);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace mirefall {
 namespace {
 
 constexpr double kMargin = 4;  ///< He stops this far inside a reach.
+/// A shallower reach than this leaves no room to plan for between the thing and his feet.
+constexpr double kLeastPlannedDepth = 28;
 constexpr double kPointRadius = 5;
 constexpr Vec2 kWeaponReach{40, 30}, kArmsLength{30, 25}, kFrontShift{0, 20};
 constexpr int kFramesToNotice = 12, kFramesToComeOut = 300;
@@ -27,15 +29,24 @@ Vec2 reachOf(const Entity& thing) {
     return kArmsLength + Vec2{std::abs(feet.x) + feet.halfWidth, std::abs(feet.y) + feet.halfHeight};
 }
 
-bool canReach(Vec2 place, Entity& thing, double margin = kMargin) {
-    const Vec2 centre = thing.position() + (thing.apribleSoloDavanti ? kFrontShift : Vec2{});
+Vec2 plannedReachOf(const Entity& thing) {
     const Vec2 reach = reachOf(thing);
-    if (!isWithin(place, centre, reach.x - margin, reach.y - margin)) return false;
-    return (thing.isArma ? isAccessibile(place, thing, Rays::one) : isAccessibile(thing, place, Rays::one)).isClear;
+    return {reach.x - kMargin, std::max(reach.y, kLeastPlannedDepth) - kMargin};
+}
+
+bool canReach(Vec2 place, Entity& thing, Vec2 reach) {
+    const Vec2 centre = thing.position() + (thing.apribleSoloDavanti ? kFrontShift : Vec2{});
+    if (!isWithin(place, centre, reach.x, reach.y)) return false;
+    return (thing.isArma ? isAccessibile(place, thing, Rays::one) : isAccessibile(thing, place, Rays::one))
+        .isClear;
 }
 
 Hook<Goal()> reaching(Entity& thing) {
-    return [&thing] { return pickingUp({&thing}); };
+    return [&thing] {
+        Goal goal = pickingUp({&thing});
+        goal.needsLeaning = reachOf(thing).y < kLeastPlannedDepth;
+        return goal;
+    };
 }
 
 Entity* containerOf(const Entity& thing) {
@@ -49,7 +60,8 @@ Entity* containerOf(const Entity& thing) {
 Entity& entityNamed(std::string_view chiave) {
     Level& scene = level();
     const auto hasKey = [&](const Entity* entity) { return entity->chiave == chiave && entity->exists(); };
-    if (const auto found = std::ranges::find_if(scene.oggetti, hasKey); found != scene.oggetti.end()) return **found;
+    if (const auto found = std::ranges::find_if(scene.oggetti, hasKey); found != scene.oggetti.end())
+        return **found;
     if (Entity* gone = scene.getOggetto(chiave)) return *gone;
     throw PilotFailure(concat("nothing in the level has the key \"", chiave, '"'));
 }
@@ -67,7 +79,8 @@ std::vector<Entity*> looseWeapons() {
 
 Goal pickingUp(const std::vector<Entity*>& things) {
     Goal goal{[things](Vec2 place) {
-        return std::ranges::any_of(things, [&](Entity* thing) { return canReach(place, *thing); });
+        return std::ranges::any_of(
+            things, [&](Entity* thing) { return canReach(place, *thing, plannedReachOf(*thing)); });
     }};
     for (const Entity* thing : things) goal.landmarks.push_back(thing->position());
     return goal;
@@ -87,7 +100,7 @@ void walkTo(Player& player, Entity& thing) {
         reaching(thing),
         [&] {
             if (!thing.exists()) return true;
-            return isTrigger ? !thing.azione : canReach(hero().position(), thing, kMargin / 2);
+            return isTrigger ? !thing.azione : canReach(hero().position(), thing, reachOf(thing));
         },
         nameOf(thing));
     player.step(kFramesToNotice);

@@ -109,10 +109,13 @@ std::vector<Entity*> supplies(bool countsAmmunition) {
 
 Entity* containerWithWeapon() {
     Entity* nearest = nullptr;
-    const auto distance = [](const Entity* thing) { return (thing->position() - hero().position()).length(); };
+    const auto distance = [](const Entity* thing) {
+        return (thing->position() - hero().position()).length();
+    };
     for (Entity* thing : level().oggetti) {
         if (!thing->isApribile || thing->serrato || !thing->contenuto || !thing->contenuto->isArma) continue;
-        if (thing->contenuto->isNascosto && (!nearest || distance(thing) < distance(nearest))) nearest = thing;
+        if (thing->contenuto->isNascosto && (!nearest || distance(thing) < distance(nearest)))
+            nearest = thing;
     }
     return nearest;
 }

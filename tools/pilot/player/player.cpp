@@ -4,11 +4,11 @@
 
 #include "platform/core/log.h"
 #include "platform/display/screen.h"
+#include "platform/time/clock.h"
 #include "play/actionButton.h"
 #include "play/controls/controls.h"
 #include "ui/buttons/roundButton.h"
 #include "world/level.h"
-#include "platform/time/clock.h"
 
 namespace mirefall {
 namespace {
@@ -22,6 +22,7 @@ constexpr double kArrivalRadius = 3;
 constexpr std::size_t kLookAheadPoints = 12;
 constexpr int kReplanEvery = 30;
 constexpr int kFramesToNotice = 25;  ///< Two of the level's passes over nearby things.
+constexpr int kFramesToLean = 5;
 constexpr double kTriedRadius = 10;
 constexpr double kDoorReach = 10;
 constexpr int kFramesBetweenKnocks = 45, kFramesForDoor = 300;
@@ -98,7 +99,8 @@ void Player::slide(Thumb& thumb, bool isHeld, Vec2 direction) {
         run.touch(TouchPhase::moved, thumb.finger, thumb.anchor);
     }
     const double length = direction.length();
-    run.touch(TouchPhase::moved, thumb.finger, thumb.anchor + direction * (length ? kThumbTravel / length : 0));
+    run.touch(TouchPhase::moved, thumb.finger,
+              thumb.anchor + direction * (length ? kThumbTravel / length : 0));
 }
 
 void Player::lift(Thumb& thumb) {
@@ -191,12 +193,16 @@ void Player::walkUntil(const Hook<Goal()>& goal, const Hook<bool()>& isDone, std
     forgetRoute();
     while (!isDone()) {
         const Goal whole = goal();
-        const Goal rest{[&](Vec2 place) { return whole.contains(place) && isUntried(place); }, whole.landmarks};
+        const Goal rest{[&](Vec2 place) { return whole.contains(place) && isUntried(place); },
+                        whole.landmarks};
         const Progress progress = advance(rest, kReplanEvery);
         if (progress == Progress::walking) continue;
 
-        steer({});
-        for (int frame = 0; frame < kFramesToNotice && !isDone(); ++frame) step();
+        for (int frame = 0; frame < kFramesToNotice && !isDone(); ++frame) {
+            const bool leans = whole.needsLeaning && progress == Progress::arrived && frame < kFramesToLean;
+            steer({0, leans ? whole.landmarks.front().y - hero().y() : 0});
+            step();
+        }
         if (progress == Progress::noWay && !isDone())
             throw PilotFailure(tried.empty() ? concat("there is no way to ", what)
                                              : concat("reached ", what, ", but nothing came of it"));

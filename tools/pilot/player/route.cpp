@@ -133,7 +133,8 @@ std::optional<Route> RouteFinder::find(const Goal& goal) {
         const Cell cell = leads.top().cell;
         leads.pop();
         if (std::exchange(visits.at(cell).isDone, true)) continue;
-        if (const Ground& here = groundOf(cell); !here.isBlocked && !here.door && goal.contains(placeOf(cell))) {
+        if (const Ground& here = groundOf(cell);
+            !here.isBlocked && !here.door && goal.contains(placeOf(cell))) {
             Route route{placeOf(cell)};
             for (Cell at = visits.at(cell).from; at != start; at = visits.at(at).from)
                 route.push_front(placeOf(at));

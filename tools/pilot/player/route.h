@@ -17,6 +17,8 @@ struct Goal {
     Hook<bool(Vec2)> contains;
     /// The search leans towards the nearest of these; with none it spreads evenly.
     std::vector<Vec2> landmarks = {};
+    /// The last few units are covered by leaning towards the first landmark.
+    bool needsLeaning = false;
 };
 
 using Route = std::deque<Vec2>;
