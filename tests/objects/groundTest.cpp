@@ -39,7 +39,7 @@ TEST_F(GroundTest, PaperFluttersForAWalkerButNotForOneWhoStands) {
     step(5);
     EXPECT_FALSE(sheet.svolazzando);
 
-    hero().play("run");
+    hero().play("walk");
     standAt({100, 0});
     step(5);
     EXPECT_TRUE(sheet.svolazzando);

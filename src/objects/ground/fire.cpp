@@ -77,7 +77,7 @@ private:
     }
 
     Ref<Effect> makeSmoke(EffectOverrides look) const {
-        look.insert(look.end(), {{"maxParticles", 1}, {"particleLifespan", 5}, {"startColorAlpha", 0.75}});
+        look.insert(look.end(), {{"maxParticles", 1}, {"particleLifespan", 5}, {"startColorAlpha", 0.75}, {"textureFileName", "lib/img/oggetti/fog1.png"}});
         const Ref<Effect> smoke = createEffect(level().mainFrame, "fumo", look);
         smoke->setPosition(area_.position());
         return smoke;
@@ -99,7 +99,7 @@ private:
     }
 
     void addLight() {
-        if (!area_.aFuoco || area_.def.flag("noLuce")) return;
+        area_.luceOffNow = !area_.aFuoco || area_.def.flag("noLuce");
         const auto [x, y] = area_.def.offset();
         lights::creaLuce({.x = x,
                           .y = y,

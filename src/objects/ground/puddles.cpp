@@ -49,7 +49,9 @@ void electrify(Ostacolo& puddle) {
     const Ref<Effect> sparks = createEffect(scene.gruppoLuciSuperiore, "scarica",
                                             {{"sourcePositionVariancex", kSparkSpread * puddle.width()},
                                              {"sourcePositionVariancey", kSparkSpread * puddle.height()},
-                                             {"maxParticles", 100}});
+                                             {"maxParticles", 100},
+// So many at their usual size would hide the puddle.
+{"startParticleSize", 9}, {"startParticleSizeVariance", 5}, {"finishParticleSize", 4}, {"duration", 0.4}});
     sparks->setPosition(x, y);
     const auto crackle = [&puddle, sparks] {
         sparks->playEffect();

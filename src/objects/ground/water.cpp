@@ -16,7 +16,7 @@ constexpr int kFlowLayers = 10;
 constexpr Vec2 kFlowTile{540, 360};
 constexpr Millis kFlowInterval = 36ms;
 constexpr Color kStillTint{0.15, 0.2, 0.1}, kFlowTint{0.25, 0.4, 0.2}, kShallowTint{0.15, 0.2, 0.2, 0.5};
-constexpr Color kCurtainTint{0.6, 0.75, 0.8, 0.4}, kPoolTint{0, 0.85, 1}, kSplashColor{0.35, 0.4, 0.3};
+constexpr Color kCurtainTint{0.6, 0.8, 0.9, 0.7}, kPoolTint{0, 0.85, 1}, kSplashColor{0.35, 0.4, 0.3};
 constexpr double kBankHeight = 20, kShallowsInset = 13, kPoolRimHeight = 50, kCurtainFootY = 180;
 
 /// Makes the object a group in `layer`, and gives the rectangle that fills it.
@@ -89,7 +89,7 @@ private:
 
     void makeCurtain() {
         if (water_.suono.empty()) water_.suono = "cascata";
-        base_->setFillColor(kCurtainTint);
+        ripple(*base_, kCurtainTint);
         const Ref<Effect> spray = createEffect(&group(), "schizziTanti",
                                                {{"startParticleSize", 55},
                                                 {"sourcePositionVariancex", 40},
