@@ -77,7 +77,10 @@ private:
     }
 
     Ref<Effect> makeSmoke(EffectOverrides look) const {
-        look.insert(look.end(), {{"maxParticles", 1}, {"particleLifespan", 5}, {"startColorAlpha", 0.75}, {"textureFileName", "lib/img/oggetti/fog1.png"}});
+        look.insert(look.end(), {{"maxParticles", 1},
+                                 {"particleLifespan", 5},
+                                 {"startColorAlpha", 0.75},
+                                 {"textureFileName", "lib/img/oggetti/fog1.png"}});
         const Ref<Effect> smoke = createEffect(level().mainFrame, "fumo", look);
         smoke->setPosition(area_.position());
         return smoke;

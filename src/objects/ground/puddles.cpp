@@ -50,8 +50,11 @@ void electrify(Ostacolo& puddle) {
                                             {{"sourcePositionVariancex", kSparkSpread * puddle.width()},
                                              {"sourcePositionVariancey", kSparkSpread * puddle.height()},
                                              {"maxParticles", 100},
-// So many at their usual size would hide the puddle.
-{"startParticleSize", 9}, {"startParticleSizeVariance", 5}, {"finishParticleSize", 4}, {"duration", 0.4}});
+                                             // So many at their usual size would hide the puddle.
+                                             {"startParticleSize", 9},
+                                             {"startParticleSizeVariance", 5},
+                                             {"finishParticleSize", 4},
+                                             {"duration", 0.4}});
     sparks->setPosition(x, y);
     const auto crackle = [&puddle, sparks] {
         sparks->playEffect();
