@@ -3,6 +3,10 @@
 #include "app/hints.h"
 #include "app/listeners.h"
 #include "app/splash.h"
+#include "play/actionButton.h"
+#include "story/tutorial.h"
+#include "ui/buttons/roundButton.h"
+#include "world/level.h"
 #include "base/assets/spriteCreator.h"
 #include "base/base.h"
 #include "base/log/crashReport.h"
@@ -103,7 +107,8 @@ void goToMenu() {
     gameProgress::progress().currLvl = 0;
     gameProgress::tmp().tutorialMode = true;
     scenes::gotoScene(kLevelScene);
-    // TODO: show the tutorial here, on the scene just created.
+    // A level that cannot be built has left for the menu already.
+    if (currentLevel()) tutorial::show(btnAzione()->position());
 }
 
 }  // namespace

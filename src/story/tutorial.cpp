@@ -6,7 +6,6 @@
 #include "story/dialogue/dialogue.h"
 #include "story/gestureHint.h"
 #include "ui/buttons/menuButton.h"
-#include "ui/buttons/roundButton.h"
 #include "world/level.h"
 
 namespace mirefall::tutorial {
@@ -24,6 +23,7 @@ constexpr Color kStickTint{0, 0.7, 1}, kLeverTint{1, 0.7, 0};
 struct Tutorial {
     GestureHint hint{level().realMainFrame};
     Ref<Group> arrows;
+    Vec2 actionButton;
 };
 
 Tutorial& state() {
@@ -56,8 +56,10 @@ void markDone() {
 void teachLeaving() {
     Level& scene = level();
     say(kTextAct);
-    addArrow(scene.realMainFrame, kActionButtonPlace, kArrowOverButton);
+    addArrow(scene.realMainFrame, state().actionButton, kArrowOverButton);
     scene.joystick->pause();
+    // One more step could take him out of the door's reach for good.
+    hero().body().setLinearVelocity({});
     markDone();
     scene.uscita->apriChiudi = [](bool byFigure) {
         if (!byFigure) level().goToMenu();
@@ -142,9 +144,9 @@ void addSkipButton() {
 
 }  // namespace
 
-void show() {
-    if (!currentLevel()) return;
+void show(Vec2 actionButton) {
     Level& scene = level();
+    state().actionButton = actionButton;
     dialogue::board().onScreenTouched = nullptr;
     scene.joystick->pause();
     scene.raccogliOff = true;
