@@ -3,10 +3,6 @@
 #include "app/hints.h"
 #include "app/listeners.h"
 #include "app/splash.h"
-#include "play/actionButton.h"
-#include "story/tutorial.h"
-#include "ui/buttons/roundButton.h"
-#include "world/level.h"
 #include "base/assets/spriteCreator.h"
 #include "base/base.h"
 #include "base/log/crashReport.h"
@@ -14,7 +10,11 @@
 #include "media/sound/soundMng.h"
 #include "platform/platform.h"
 #include "platform/system/files.h"
+#include "play/actionButton.h"
 #include "play/gioco.h"
+#include "story/tutorial.h"
+#include "ui/buttons/roundButton.h"
+#include "world/level.h"
 
 namespace mirefall {
 namespace {

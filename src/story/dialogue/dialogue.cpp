@@ -14,7 +14,7 @@ namespace mirefall::dialogue {
 namespace {
 
 constexpr int kTextTapHint = 110;
-constexpr double kHintGap = 20, kHintSize = 12;
+constexpr double kHintGap = 20, kHintSize = 14;
 constexpr Millis kHintDelay = 1000ms, kHintFade = 300ms;
 
 struct Dialogue {
@@ -28,16 +28,15 @@ Dialogue& state() {
     return level().state<Dialogue>();
 }
 
-void scheduleTapHint() {
-    if (gameProgress::tmp().tutorialMode || std::exchange(util::state().tapInfoShown, true)) return;
-    util::makeTimer(kHintDelay, [] {
-        if (!board().isShowed) return;
-        Ref<Node>& hint = state().tapHint;
-        hint = createOutlinedText(level().realMainFrame, kTextTapHint, screen::centerX,
-                                  board().bottom() + kHintGap, kHintSize);
-        hint->alpha = 0;
-        transition(hint, {.alpha = 1, .time = kHintFade});
-    });
+void showTapHint() {
+    if (!board().isShowed) return;
+    const Ref<Group> hint = newGroup(level().realMainFrame, screen::centerX, board().bottom() + kHintGap);
+    const Ref<OutlinedText> text = createOutlinedText(hint, kTextTapHint, 0, 0, kHintSize);
+    newRect(hint, 0, text->height() / 2, text->width() + 12, text->height() + 4, kBlack.withAlpha(0.5))
+        ->toBack();
+    hint->alpha = 0;
+    transition(hint, {.alpha = 1, .time = kHintFade});
+    state().tapHint = hint;
 }
 
 void dropTapHint() {
@@ -140,7 +139,8 @@ void updateConversation(LineRange lines, Action callBack) {
     // TODO: close the friends' panel.
     stopHero();
     board().tutorialMode = gameProgress::tmp().tutorialMode;
-    scheduleTapHint();
+    if (!board().tutorialMode && !std::exchange(util::state().tapInfoShown, true))
+        util::makeTimer(kHintDelay, showTapHint);
 
     const Battuta row = txtMng::getBattuta(lines.from);
     if (!row.suono.empty()) playRowSound(row.suono);
