@@ -1,0 +1,10 @@
+#include "menu/scenario.h"
+
+namespace mirefall {
+
+Scenario* scenario(int /*chapter*/) {
+    // TODO: the six chapter backdrops.
+    return nullptr;
+}
+
+}  // namespace mirefall
