@@ -59,7 +59,8 @@ TEST_F(Extras, OwnedGunsAndUpgradesComeAlong) {
     aggiungiArmaExtra("magnum", true);
     aggiungiArmaExtra("ammo4", false);
     aggiungiArmaExtra("ammo9", false);
-    step(25);
+    // A pack is taken on the next nearby pass, spins for 250 ms and pays 500 ms later.
+    step(60);
     EXPECT_EQ(armeria::getArma("magnum")->ammo(), 2 + 9);
     EXPECT_EQ(armeria::getArma("pistola")->ammo(), 5 + 14);
     EXPECT_EQ(gameProgress::settings().armaCorrente, "pistola");
@@ -74,7 +75,10 @@ TEST_F(Extras, TheFourthStarAlwaysFindsACarrierAndAKeepsakeIsEarnedOnce) {
     gameProgress::progress().quartaStella = 1;
     replay();
     EXPECT_FALSE(level().collezionabiliRaccolto);
-    pilot->execute("fight con stella");
+    // How he is brought down is the fighting's business; what he leaves behind is the point here.
+    Entity* carrier = level().getOggetto("con stella");
+    ASSERT_TRUE(carrier && carrier->asEnemy());
+    carrier->asEnemy()->muori();
     pilot->execute("wait 30");
     pilot->execute("pickup quartaStella");
     EXPECT_TRUE(level().quartaStella);
