@@ -107,7 +107,9 @@ TEST_F(Gallery, ShowsEveryDrawingFeature) {
 
     step();
     const Pixels screen = readScreen();
-    if (const char* keep = std::getenv("MIREFALL_GALLERY")) EXPECT_TRUE(screen.save(keep));
+    if (const char* keep = std::getenv("MIREFALL_GALLERY")) {
+        EXPECT_TRUE(screen.save(keep));
+    }
     for (int index = 0; index < 8; ++index) {
         std::set<std::array<int, 3>> colours;
         const int left = (index % 4) * 200 * screen.width / 800,
