@@ -150,8 +150,11 @@ void addObjective(Group* body, const Obbiettivo& kind) {
     text.anchorX = isArabic ? 1 : 0;
     text.setPosition(isArabic ? 40 : -120, isArabic ? -70 : -76);
 
-    const Ref<OutlinedText> description =
-        createOutlinedText(body, kind.testoDescrizione, 0, -40, 14, 240, 0, Align::left);
+    // A long kind name would run into the description: it then goes lower.
+    constexpr double kDescriptionY = -40, kGap = 4;
+    const double below = text.y() + text.height() * text.yScale + kGap;
+    const Ref<OutlinedText> description = createOutlinedText(
+        body, kind.testoDescrizione, 0, std::max(kDescriptionY, below), 14, 240, 0, Align::left);
     description->setFillColor(Color::grey(0.85));
 }
 
