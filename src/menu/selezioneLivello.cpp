@@ -141,6 +141,11 @@ void swapBackdrop(Menu* menu, int scn, int direction) {
     } else if (old) {
         old->free();
     }
+    // Freeing the backdrop cancels every transition, the menu's controls leaving among them.
+    if (isLive(menu->grpGUI)) {
+        menu->grpGUI->setY(-kSlide);
+        menu->grpGUI->isVisible = false;
+    }
     menu->scenario = scenario(scn);
     if (!menu->scenario) return print("nessuno sfondo per il capitolo ", scn);
     menu->scenario->init(menu->grpBG);

@@ -19,21 +19,18 @@ struct LevelProbe : Scene {
     void create(Group*) override {}
 };
 
-/// A plain backdrop that counts how often it is built and freed.
+/// A plain backdrop, for a menu that has none of its own.
 struct TestBackdrop : Scenario {
     void init(Group* mainGrp) override {
         grpBG = newGroup(mainGrp);
         newRect(grpBG, screen::centerX, screen::centerY, screen::width, screen::height, {0.2, 0.3, 0.25});
         initialized = true;
-        ++inits;
     }
     void free() override {
         if (!std::exchange(initialized, false)) return;
         transitions::cancelAll();
         discard(grpBG);
-        ++frees;
     }
-    int inits = 0, frees = 0;
 };
 
 ChapterStars allStarred(int stars = 1) {
@@ -173,12 +170,13 @@ TEST_F(LevelSelection, ADragChangesChapterOnceAndTheBackKeyStillLeadsToTheMenu) 
     EXPECT_EQ(inGrid("GUI/arrowR.png").size(), 1u);
 
     progress().currLvl = 7;
+    Scenario* const first = currentMenu()->scenario;
     drag({300, 290, 280, 270, 260, 250});
     wait(800ms);
     EXPECT_EQ(progress().currScn, 2) << "one chapter for one drag";
     EXPECT_EQ(progress().currLvl, 1);
     EXPECT_TRUE(shown("#21"));
-    EXPECT_EQ(backdrop.frees, 1);
+    EXPECT_FALSE(first->initialized) << "the first chapter's backdrop is freed";
     EXPECT_EQ(currentMenu()->grpPersonaggio->numChildren(), 0) << "the old backdrop's picture has gone";
     EXPECT_EQ(inGrid("GUI/arrowL.png").size(), 1u);
 
