@@ -221,10 +221,10 @@ TEST_F(Backdrops, TheHandCrawlsLeavingStainsTurnsAtTheEdgeAndStopsWithTheBackdro
     EXPECT_EQ(bush->fileName, "lib/img/scenes/menu/2/cespuglio.png") << "the bush stays in front";
     EXPECT_EQ(front->children()[front->children().size() - 2].get(), hand);
 
+    wait(1000ms);
     hand->setX(screen::maxX + 60);
     wait(2000ms);
     EXPECT_EQ(hand->xScale, 2);
-    wait(1000ms);
     EXPECT_EQ(hand->x(), screen::maxX + 60 - 20);
     wait(12s);
     EXPECT_LE(front->numChildren(), withOneStain + 5) << "old stains fade and go";
@@ -250,6 +250,7 @@ TEST_F(Backdrops, TheNeonIsDrawnAgainWhenTheAppResumesUntilTheBackdropIsFreed) {
     forEachShape(light->group(), [](Shape& shape) { shape.setFillColor(kBlack); });
     step();
     EXPECT_THAT(readScreen().at(400, 200), IsColor(before));
+    run().suspend();
     run().resume();
     step();
     EXPECT_THAT(readScreen().at(400, 200), ::testing::Not(IsColor(before)));
