@@ -71,8 +71,8 @@ void light(Group* grp) {
     lamp->blendMode = BlendMode::screen;
     lamp->setFillColor({1, 0.8, 0.5, 0.25});
     darkness(grp);
-    // The television that nobody switched off.
-    Ref<Picture> screenGlow = picture(grp, "lib/img/oggetti/pixelTondo.png", -200, 60, 2);
+    // Moonlight through the left window, wavering as the clouds pass.
+    Ref<Picture> screenGlow = picture(grp, "lib/img/oggetti/pixelTondo.png", -110, 70, 2);
     screenGlow->blendMode = BlendMode::screen;
     screenGlow->setFillColor({0.5, 0.8, 0.75, 0.5});
     transition(screenGlow.get(),

@@ -45,36 +45,36 @@ void houses(Group* grp) {
 }
 
 void kerb(Group* grp) {
-    standing(grp, "lib/img/scenes/menu/2/paloLuce.png", -150, 70, 1.5);
-    standing(grp, "lib/img/scenes/menu/2/auto.png", 180, 72, 1.5);
+    standing(grp, "lib/img/scenes/menu/2/paloLuce.png", -150, 44, 1.5);
+    standing(grp, "lib/img/scenes/menu/2/auto.png", 200, 46, 1.1);
 }
 
 void street(Group* grp) {
-    figure(grp, "zombie_8.png", "stay", 60, 66, {.scale = 1.2, .flip = true, .grey = true});
-    figure(grp, "zombie_6.png", "stay", 270, 64, {.scale = 1.2, .flip = true, .grey = true});
-    walker(grp, "zombie_1.png", -150, 500, 62, 60000ms, 1.2);
-    walker(grp, "zombie_2.png", -350, 500, 60, 80000ms, 1.2);
+    figure(grp, "zombie_8.png", "stay", 85, 44, {.scale = 1.2, .flip = true, .grey = true});
+    figure(grp, "zombie_6.png", "stay", 300, 42, {.scale = 1.2, .flip = true, .grey = true});
+    walker(grp, "zombie_1.png", -150, 500, 42, 60000ms, 1.2);
+    walker(grp, "zombie_2.png", -350, 500, 40, 80000ms, 1.2);
     bandFrom(grp, kGround, 35, screen::height / 2, {500, 200});
     fog(grp);
 }
 
 void survivors(Group* grp) {
     if (!done(2, 3))
-        figure(grp, "superstiti/chr_superstiteZuvuza.png", "stay", 170, 110, {.scale = 1.2, .flip = true},
+        figure(grp, "superstiti/chr_superstiteZuvuza.png", "stay", 160, 60, {.scale = 1.2, .flip = true},
                "chr_superstiteZuvuza.png");
     if (done(2, 18)) {
-        figure(grp, "zombie_15.png", "stay1", -250, 112, {.scale = 1.2});
-        figure(grp, "chr_prete.png", "keepAttacking", -185, 112, {.scale = 1.2, .flip = true});
+        figure(grp, "zombie_15.png", "stay1", -275, 62, {.scale = 1.2});
+        figure(grp, "chr_prete.png", "keepAttacking", -215, 60, {.scale = 1.2, .flip = true});
     } else {
-        figure(grp, "chr_prete.png", "normale", -210, 112, {.scale = 1.2});
+        figure(grp, "chr_prete.png", "normale", -230, 60, {.scale = 1.2});
     }
-    standing(grp, "lib/img/scenes/menu/2/casaAlbero2.png", 330, 80, 2);
+    standing(grp, "lib/img/scenes/menu/2/casaAlbero2.png", 320, 62, 2);
     bandFrom(grp, kGround, 50, 100, {500, 100});
 }
 
 void friends(Group* grp) {
-    figure(grp, "chr_raroruza.png", "stay", -140, 160, {.scale = kFriendScale});
-    figure(grp, "chr_zevoz.png", done(2, 19) ? "armaOff" : "sano", 130, 160,
+    figure(grp, "chr_raroruza.png", "stay", -140, 112, {.scale = kFriendScale});
+    figure(grp, "chr_zevoz.png", done(2, 19) ? "armaOff" : "sano", 130, 112,
            {.scale = kFriendScale, .flip = true});
     Ref<Shape> verge = bandFrom(grp, kGround, 100, 100, {500, 100});
     verge->setScale(-2.5, 2.5);

@@ -25,11 +25,11 @@ void corridor(Group* grp) {
     standing(grp, "lib/img/scenes/menu/3/arredi.png", -190, 78);
     walker(grp, "zombie_4.png", -350, 500, 70, 60000ms);
     walker(grp, "zombie_5.png", 350, -500, 74, 60000ms);
-    figure(grp, "chr_tarnic.png", done(3, 9) ? "stay2" : "stay", 60, 90, {.scale = 1.2});
+    figure(grp, "chr_tarnic.png", done(3, 9) ? "stay2" : "stay", 95, 90, {.scale = 1.2});
     if (done(3, 12))
-        figure(grp, "zombie_20.png", "stay1", -80, 92, {.scale = 1.2});
+        figure(grp, "zombie_20.png", "stay1", -100, 92, {.scale = 1.2});
     else
-        figure(grp, "chr_scienziato.png", "stay", -80, 92, {.scale = 1.2, .flip = true});
+        figure(grp, "chr_scienziato.png", "stay", -100, 92, {.scale = 1.2, .flip = true});
     ceilingAbove(grp, "lib/img/scenes/pavimenti/piastrelle13.png", -60, screen::height, {32, 16}, 4000);
 }
 
@@ -42,10 +42,10 @@ void ward(Group* grp) {
     lying->yScale = 0.6;
     setFillColor(lying.get(), kBlack);
     lying->alpha = 0.5;
-    figure(grp, "zombie_3.png", "stay", 365, 205, {.scale = 2, .flip = true});
-    figure(grp, "chr_raroruza.png", "stay", -150, 205, {.scale = kFriendScale});
-    figure(grp, "chr_zevoz.png", "stayDes", -235, 215, {.scale = kFriendScale});
-    figure(grp, "chr_larsen.png", done(3, 9) ? "stay" : "famiglia", 175, 210,
+    figure(grp, "zombie_3.png", "stay", 350, 185, {.scale = 2, .flip = true});
+    figure(grp, "chr_raroruza.png", "stay", -140, 165, {.scale = kFriendScale});
+    figure(grp, "chr_zevoz.png", "stayDes", -225, 175, {.scale = kFriendScale});
+    figure(grp, "chr_larsen.png", done(3, 9) ? "stay" : "famiglia", 170, 170,
            {.scale = kFriendScale, .flip = true});
 }
 

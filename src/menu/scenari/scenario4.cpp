@@ -23,37 +23,37 @@ void skyline(Group* grp, bool still) {
 }
 
 void yard(Group* grp, bool empty) {
-    figure(grp, "zombie_22.png", "stay", -40, 72, {.scale = 1.2, .grey = true});
-    figure(grp, "zombie_13.png", "stay", 240, 70, {.scale = 1.2, .flip = true, .grey = true});
+    figure(grp, "zombie_22.png", "stay", -60, 44, {.scale = 1.2, .grey = true});
+    figure(grp, "zombie_13.png", "stay", 240, 42, {.scale = 1.2, .flip = true, .grey = true});
     if (!empty && done(4, 20)) {
-        standing(grp, "lib/img/scenes/arredi/muffa4.png", 110, 84, 1.5);
-        figure(grp, "chr_maulke2.png", "stay", 110, 62, {.scale = 1.2});
+        figure(grp, "chr_maulke2.png", "stay", 110, 36, {.scale = 1.2});
+        standing(grp, "lib/img/scenes/arredi/muffa4.png", 110, 46, 1.5);
     }
-    walker(grp, "zombie_20.png", -150, 500, 66, 60000ms, 1.2);
-    walker(grp, "zombie_29.png", -350, 500, 64, 80000ms, 1.2);
+    walker(grp, "zombie_20.png", -150, 500, 42, 60000ms, 1.2);
+    walker(grp, "zombie_29.png", -350, 500, 40, 80000ms, 1.2);
     bandFrom(grp, kGround, 35, screen::height / 2, {500, 200});
 }
 
 void garden(Group* grp, bool empty) {
-    if (!empty && !done(4, 20)) figure(grp, "chr_maulke.png", "stay", 110, 100, {.scale = 1.2, .flip = true});
-    standing(grp, "lib/img/scenes/menu/2/casaAlbero2.png", 330, 80, 2);
+    if (!empty && !done(4, 20)) figure(grp, "chr_maulke.png", "stay", 110, 60, {.scale = 1.2, .flip = true});
+    standing(grp, "lib/img/scenes/menu/2/casaAlbero2.png", 320, 62, 2);
     bandFrom(grp, kGround, 50, 100, {500, 100});
     imgLoader::lucciole(screen::centerX, screen::centerY, grp, kFireflies);
 }
 
 void friends(Group* grp) {
-    figure(grp, "chr_nadia.png", "stay", -150, 165, {.scale = kFriendScale});
-    figure(grp, "chr_raroruza.png", "stay", -245, 172, {.scale = kFriendScale});
-    figure(grp, "chr_larsen.png", "stay", 150, 168, {.scale = kFriendScale, .flip = true});
-    figure(grp, "chr_zevoz.png", "stayDes", 245, 175, {.scale = kFriendScale, .flip = true});
+    figure(grp, "chr_nadia.png", "stay", -140, 132, {.scale = kFriendScale});
+    figure(grp, "chr_raroruza.png", "stay", -230, 126, {.scale = kFriendScale});
+    figure(grp, "chr_larsen.png", "stay", 145, 134, {.scale = kFriendScale, .flip = true});
+    figure(grp, "chr_zevoz.png", "stayDes", 235, 128, {.scale = kFriendScale, .flip = true});
 }
 
 void front(Group* grp, double tomatoX) {
-    Ref<Shape> bed = createNewRect(screen::centerX + tomatoX, screen::centerY + 150, 145, 68, grp);
+    Ref<Shape> bed = createNewRect(screen::centerX + tomatoX, screen::centerY + 178, 145, 68, grp);
     assets().imagePaint(bed.get(), "lib/img/scenes/arredi/pomodori.png");
     bed->fill.scaleX = 29.0 / 145;
     bed->setScale(2);
-    standing(grp, "lib/img/scenes/pavimenti/staccionata2.png", 180, 240, 2);
+    standing(grp, "lib/img/scenes/pavimenti/staccionata2.png", 190, 250, 2);
     darkness(grp);
     imgLoader::lucciole(screen::centerX, screen::centerY, grp, kFireflies)->setScale(3);
     standing(grp, "lib/img/scenes/menu/2/cespuglio.png", 360, 215, 2);

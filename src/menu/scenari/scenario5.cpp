@@ -9,12 +9,12 @@ namespace {
 
 constexpr double kFriendScale = 1.5;
 constexpr Millis kBreath = 5000ms;
-constexpr Vec2 kMould{-20, 250};  // Where the breathing mould sits, low in front.
+constexpr Vec2 kMould{-290, 230};  // Where the breathing mould sits, low in the corner.
 
 void distance(Group* grp) {
     fadingSky(grp, {0.49, 0.1, 0.48}, {1, 0, 0.1}, 1, 30000ms);
     fadingSky(grp, {0.5, 0.81, 0.3}, {0, 0, 0.1}, 0, 50000ms);
-    Ref<Picture> chapel = standing(grp, "lib/img/scenes/pavimenti/chiesetta2.png", 230, 40, 0.25);
+    Ref<Picture> chapel = standing(grp, "lib/img/scenes/pavimenti/chiesetta2.png", -150, -50, 0.25);
     setFillColor(chapel.get(), kShadowGrey);
     chapel->alpha = 0.5;
 }
@@ -41,24 +41,24 @@ void plantation(Group* grp, bool hangersOn) {
     }
     fog(grp);
     if (hangersOn) {
-        figure(grp, "chr_zura3C.png", "stay", -240, 80, {.scale = 0.9, .flip = true});
-        figure(grp, "chr_zura4.png", "stay", 250, 82, {.scale = 0.9});
+        figure(grp, "chr_zura3C.png", "stay", -250, 58, {.scale = 0.9, .flip = true});
+        figure(grp, "chr_zura4.png", "stay", 250, 58, {.scale = 0.9});
     }
 }
 
 void holdOuts(Group* grp, bool hangersOn, bool bossesBack) {
     if (hangersOn) {
-        figure(grp, "chr_zura.png", "stay", -150, 100, {.scale = 1.1});
-        figure(grp, "chr_zura2.png", "stay", -95, 96, {.scale = 1.1});
-        figure(grp, "chr_zura3A.png", "stay", 110, 98, {.scale = 1.1, .flip = true});
-        figure(grp, "chr_zura3B.png", "stay", 160, 102, {.scale = 1.1, .flip = true});
+        figure(grp, "chr_zura.png", "stay", -160, 64, {.scale = 1.1});
+        figure(grp, "chr_zura2.png", "stay", -105, 62, {.scale = 1.1});
+        figure(grp, "chr_zura3A.png", "stay", 120, 63, {.scale = 1.1, .flip = true});
+        figure(grp, "chr_zura3B.png", "stay", 170, 64, {.scale = 1.1, .flip = true});
     }
     if (bossesBack) {
-        standing(grp, "lib/img/scenes/arredi/muffa4.png", 0, 100, 1.5);
-        figure(grp, "chr_maulke2.png", "stay", 0, 78, {.scale = 1.2});
-        figure(grp, "zombie_zuduzi2.png", "stay", -70, 104, {.scale = 1.2});
-        figure(grp, "chr_tarnic.png", "stay2", 70, 104, {.scale = 1.2, .flip = true});
-        figure(grp, "chr_prete.png", "keepAttacking", 130, 108, {.scale = 1.2, .flip = true});
+        figure(grp, "chr_maulke2.png", "stay", -40, 50, {.scale = 1.2});
+        standing(grp, "lib/img/scenes/arredi/muffa4.png", -40, 64, 1.5);
+        figure(grp, "zombie_zuduzi2.png", "stay", -110, 64, {.scale = 1.2});
+        figure(grp, "chr_tarnic.png", "stay2", 40, 64, {.scale = 1.2, .flip = true});
+        figure(grp, "chr_prete.png", "keepAttacking", 100, 64, {.scale = 1.2, .flip = true});
     }
 }
 
@@ -84,9 +84,9 @@ void clearing(Group* grp) {
 void growth(Group* grp) {
     standing(grp, "lib/img/scenes/arredi/muffa1.png", -330, 235, 2);
     if (done(5, 20))
-        figure(grp, "chr_bambinoMostro.png", "stay", 0, 120, {.scale = kFriendScale});
+        figure(grp, "chr_bambinoMostro.png", "stay", 80, 118, {.scale = kFriendScale, .flip = true});
     else
-        figure(grp, "chr_bambino.png", "stay", 10, 105, {.flip = true, .grey = true});
+        figure(grp, "chr_bambino.png", "stay", 75, 100, {.flip = true, .grey = true});
 }
 
 void breathing(Group* grp) {
