@@ -67,12 +67,12 @@ void light(Group* grp) {
         glow->blendMode = BlendMode::multiply;
         glow->setFillColor({0.55, 0.6, 0.9});
     }
-    Ref<Picture> lamp = picture(grp, "lib/img/oggetti/pixelTondo.png", 40, 40, 3);
+    Ref<Picture> lamp = picture(grp, "lib/img/oggetti/pixelTondo.png", 150, 40, 3);
     lamp->blendMode = BlendMode::screen;
     lamp->setFillColor({1, 0.8, 0.5, 0.25});
     darkness(grp);
     // Moonlight through the left window, wavering as the clouds pass.
-    Ref<Picture> screenGlow = picture(grp, "lib/img/oggetti/pixelTondo.png", -110, 70, 2);
+    Ref<Picture> screenGlow = picture(grp, "lib/img/oggetti/pixelTondo.png", -120, 100, 2);
     screenGlow->blendMode = BlendMode::screen;
     screenGlow->setFillColor({0.5, 0.8, 0.75, 0.5});
     transition(screenGlow.get(),
