@@ -41,7 +41,7 @@ void room(Group* grp) {
     picture(grp, "lib/img/scenes/arredi/tappeto.png", 0, 125, 1.5);
 
     longShadow(grp, "zombie_1.png", "stay1", -330, 105, -60);
-    figure(grp, "zombie_1.png", "stay1", -330, 105, {.scale = kFigureScale, .grey = true});
+    figure(grp, "zombie_1.png", "stay1", -330, 105, {.scale = kFigureScale});
 
     // The chairs by the table, and the shadow of the nearer one.
     Ref<Picture> chairShadow = standing(grp, "lib/img/scenes/menu/1/sedia.png", -178, 150, 1.5);
@@ -72,7 +72,7 @@ void light(Group* grp) {
     lamp->setFillColor({1, 0.8, 0.5, 0.25});
     darkness(grp);
     // Moonlight through the left window, wavering as the clouds pass.
-    Ref<Picture> screenGlow = picture(grp, "lib/img/oggetti/pixelTondo.png", -120, 100, 2);
+    Ref<Picture> screenGlow = picture(grp, "lib/img/oggetti/pixelTondo.png", -100, -10, 2);
     screenGlow->blendMode = BlendMode::screen;
     screenGlow->setFillColor({0.5, 0.8, 0.75, 0.5});
     transition(screenGlow.get(),
