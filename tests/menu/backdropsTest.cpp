@@ -101,6 +101,8 @@ TEST_F(Backdrops, EachBuildsItsLayersFreesTwiceAndBuildsAgain) {
             backdrop->init(parent.get());
             EXPECT_EQ(backdrop->gruppi.size(), want.layers);
             EXPECT_NE(backdrop->grpBG, built);
+            backdrop->init(parent.get());
+            EXPECT_EQ(parent->numChildren(), 1) << "a second init without a free replaces the first";
             step();
             backdrop->free();
             EXPECT_EQ(parent->numChildren(), 0);

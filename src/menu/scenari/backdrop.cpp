@@ -37,6 +37,8 @@ Layered::Layered(int title, double heroScale, int layerCount, Color boxTint)
 }
 
 void Layered::init(Group* mainGrp) {
+    // Built twice without a free between: the first picture goes, and nothing else is touched.
+    if (initialized) release();
     initialized = true;
     grpBG = newGroup(mainGrp);
     gruppi.clear();
@@ -51,8 +53,12 @@ void Layered::free() {
     if (!initialized) return;
     initialized = false;
     util::stopTimer(tmr);
-    tmr = {};
     transitions::cancelAll();
+    release();
+}
+
+void Layered::release() {
+    util::stopTimer(std::exchange(tmr, {}));
     teardown();
     discard(grpBG);
     gruppi.clear();

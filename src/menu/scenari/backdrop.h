@@ -30,6 +30,9 @@ protected:
     virtual void teardown() {}
 
 private:
+    /// Stops the timer and the listeners and removes the picture.
+    void release();
+
     int layerCount_;
     Color boxTint_;
 };

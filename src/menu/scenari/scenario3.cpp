@@ -20,7 +20,7 @@ void corridorEnd(Group* grp) {
 void corridor(Group* grp) {
     floorBelow(grp, "lib/img/scenes/pavimenti/piastrelle2.png", 60, screen::height, {32, 16}, 5000)
         ->setFillColor({0.63, 0.53, 0.43});
-    picture(grp, "lib/img/scenes/arredi/sangue4.png", -60, 150, 1.5);
+    picture(grp, "lib/img/scenes/arredi/sangue4.png", -60, 150, 2);
     picture(grp, "lib/img/scenes/arredi/sangue0.png", 230, 100, 2);
     standing(grp, "lib/img/scenes/menu/3/arredi.png", -190, 78);
     walker(grp, "zombie_4.png", -350, 500, 70, 60000ms);
