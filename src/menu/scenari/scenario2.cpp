@@ -123,7 +123,7 @@ void Scenario2::build() {
     darkness(front);
     bush_ = standing(front, "lib/img/scenes/menu/2/cespuglio.png", -330, 205, 2);
     setFillColor(bush_.get(), kShadowGrey);
-    hand_ = figure(front, "mano.png", "stay", 0, 150, {.scale = 2, .grey = true});
+    hand_ = figure(front, "mano.png", "stay", 0, 178, {.scale = 2, .grey = true});
     rain(front);
 
     step_ = 0;

@@ -82,6 +82,7 @@ void Scenario3::build() {
     web->setSize(screen::width, screen::height);
     web->setScale(-1, 1);
     setFillColor(web.get(), kShadowGrey);
+    web->alpha = 0.7;
 
     light->invalidate();
     onResume_ = device::events().resumed.add([this] {
