@@ -75,6 +75,10 @@ Ref<Shape> fullScreen(Group* grp, Color color) {
     return rect;
 }
 
+Ref<Shape> fullScreen(Group* grp, std::string_view path, Vec2 tile) {
+    return tiledRect(grp, path, 0, screen::height + kMargin, tile);
+}
+
 Ref<Shape> sky(Group* grp, Color top, Color bottom, bool upperHalfOnly) {
     const double height = upperHalfOnly ? screen::centerY + kMargin / 2 : screen::height + kMargin;
     const double centreY = upperHalfOnly ? (screen::centerY - kMargin / 2) / 2 : screen::centerY;

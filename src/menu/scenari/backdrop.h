@@ -41,11 +41,17 @@ private:
 bool done(int chapter, int level);
 
 inline constexpr Color kShadowGrey = Color::grey(0.5);
+/// The friends stand in front, a little larger than life.
+inline constexpr double kFriendScale = 1.5;
+/// The ragged strip of verge and road that the outdoor chapters stand on.
+inline constexpr std::string_view kVerge = "lib/img/scenes/menu/2/bg2.png";
 
 // Everything below lies at (x, y) from the screen's centre and is inserted on top of `grp`.
 
 /// A rectangle the screen's size plus 50 both ways.
 Ref<Shape> fullScreen(Group* grp, Color color);
+/// The same, tiled with `path`.
+Ref<Shape> fullScreen(Group* grp, std::string_view path, Vec2 tile);
 /// A gradient from `top` down to `bottom` over the whole screen, or over its upper half.
 Ref<Shape> sky(Group* grp, Color top, Color bottom, bool upperHalfOnly = false);
 /// A band of the screen's width plus 50 whose bottom edge is at `bottom`, tiled with `path`.

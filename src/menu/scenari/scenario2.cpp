@@ -9,9 +9,6 @@
 namespace mirefall::backdrop {
 namespace {
 
-constexpr std::string_view kGround = "lib/img/scenes/menu/2/bg2.png";
-constexpr double kFriendScale = 1.5;
-
 constexpr Millis kCrawlEvery = 2000ms;
 constexpr Millis kCrawlPause = 500ms, kCrawlMove = 500ms;
 constexpr double kCrawlStep = 20;
@@ -54,7 +51,7 @@ void street(Group* grp) {
     figure(grp, "zombie_6.png", "stay", 300, 42, {.scale = 1.2, .flip = true, .grey = true});
     walker(grp, "zombie_1.png", -150, 500, 42, 60000ms, 1.2);
     walker(grp, "zombie_2.png", -350, 500, 40, 80000ms, 1.2);
-    bandFrom(grp, kGround, 35, screen::height / 2, {500, 200});
+    bandFrom(grp, kVerge, 35, screen::height / 2, {500, 200});
     fog(grp);
 }
 
@@ -69,14 +66,14 @@ void survivors(Group* grp) {
         figure(grp, "chr_prete.png", "normale", -230, 60, {.scale = 1.2});
     }
     standing(grp, "lib/img/scenes/menu/2/casaAlbero2.png", 320, 62, 2);
-    bandFrom(grp, kGround, 50, 100, {500, 100});
+    bandFrom(grp, kVerge, 50, 100, {500, 100});
 }
 
 void friends(Group* grp) {
     figure(grp, "chr_raroruza.png", "stay", -140, 112, {.scale = kFriendScale});
     figure(grp, "chr_zevoz.png", done(2, 19) ? "armaOff" : "sano", 130, 112,
            {.scale = kFriendScale, .flip = true});
-    Ref<Shape> verge = bandFrom(grp, kGround, 100, 100, {500, 100});
+    Ref<Shape> verge = bandFrom(grp, kVerge, 100, 100, {500, 100});
     verge->setScale(-2.5, 2.5);
     verge->setFillColor(kShadowGrey);
 }

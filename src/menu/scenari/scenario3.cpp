@@ -8,12 +8,11 @@ namespace mirefall::backdrop {
 namespace {
 
 constexpr Color kNeon{0.5, 0.7, 1};
-constexpr double kFriendScale = 1.5;
 constexpr double kNeonX = 170;
 
 void corridorEnd(Group* grp) {
     sky(grp, {0.9, 0.93, 0.28}, {0.1, 0.2, 0.41}, true);
-    band(grp, "lib/img/scenes/menu/3/bg.png", screen::height / 2 + 25, screen::height + 50, {300, 380});
+    fullScreen(grp, "lib/img/scenes/menu/3/bg.png", {300, 380});
     figure(grp, "portaZombi.png", "trema", 150, 60, {.scale = 1.3});
 }
 

@@ -8,8 +8,6 @@
 namespace mirefall::backdrop {
 namespace {
 
-constexpr std::string_view kGround = "lib/img/scenes/menu/2/bg2.png";
-constexpr double kFriendScale = 1.5;
 constexpr int kFireflies = 10;
 
 void skyline(Group* grp, bool still) {
@@ -31,13 +29,13 @@ void yard(Group* grp, bool empty) {
     }
     walker(grp, "zombie_20.png", -150, 500, 42, 60000ms, 1.2);
     walker(grp, "zombie_29.png", -350, 500, 40, 80000ms, 1.2);
-    bandFrom(grp, kGround, 35, screen::height / 2, {500, 200});
+    bandFrom(grp, kVerge, 35, screen::height / 2, {500, 200});
 }
 
 void garden(Group* grp, bool empty) {
     if (!empty && !done(4, 20)) figure(grp, "chr_maulke.png", "stay", 110, 60, {.scale = 1.2, .flip = true});
     standing(grp, "lib/img/scenes/menu/2/casaAlbero2.png", 320, 62, 2);
-    bandFrom(grp, kGround, 50, 100, {500, 100});
+    bandFrom(grp, kVerge, 50, 100, {500, 100});
     imgLoader::lucciole(screen::centerX, screen::centerY, grp, kFireflies);
 }
 

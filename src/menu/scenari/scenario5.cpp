@@ -7,7 +7,6 @@
 namespace mirefall::backdrop {
 namespace {
 
-constexpr double kFriendScale = 1.5;
 constexpr Millis kBreath = 5000ms;
 constexpr Vec2 kMould{-290, 230};  // Where the breathing mould sits, low in the corner.
 
