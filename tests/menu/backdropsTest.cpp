@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "base/save/gameProgress.h"
+#include "base/text/txtMng.h"
 #include "media/images/imgLoader.h"
 #include "menu/scenario.h"
 #include "platform/display/capture.h"
@@ -73,6 +74,7 @@ TEST_F(Backdrops, EachBuildsItsLayersFreesTwiceAndBuildsAgain) {
         options.width = size == "800x400" ? 800 : 1600;
         options.height = options.width / 2;
         restart();
+        txtMng::loadLang("EN");
         parent = newGroup(nullptr);
         for (int chapter = 1; chapter <= 6; ++chapter) {
             SCOPED_TRACE(chapter);
@@ -83,6 +85,7 @@ TEST_F(Backdrops, EachBuildsItsLayersFreesTwiceAndBuildsAgain) {
             backdrop->init(parent.get());
             EXPECT_TRUE(backdrop->initialized);
             EXPECT_EQ(backdrop->titolo, want.titolo);
+            EXPECT_TRUE(txtMng::hasText(backdrop->titolo));
             EXPECT_EQ(backdrop->scalaCh, want.scalaCh);
             EXPECT_EQ(backdrop->coloreBox, want.coloreBox);
             ASSERT_EQ(backdrop->gruppi.size(), want.layers);
