@@ -128,7 +128,8 @@ TEST_F(EditorTest, TheDefaultNicknameIsRefusedUntilThePlayerTypesHisOwn) {
     EXPECT_TRUE(editor::isOpen());
     EXPECT_EQ(closed, 0);
 
-    retype(kNickField, "ann!?");
+    press(32);  // The title takes the player into the field as well.
+    type("ann!?");
     retype(kCurseField, "");
     press(52);
     wait(500ms);

@@ -115,10 +115,14 @@ Action Editor::baseBack() {
 
 void Editor::buildNameBox(double x, int label, Ref<TextField>& field, const std::string& text) {
     createNewImage("lib/img/GUI/targhetta.png", x, kBoxY, this);
-    createOutlinedText(this, label, x, kBoxY - kBoxHeight / 2 - 19, 14, kBoxWidth);
+    const Ref<OutlinedText> title =
+        createOutlinedText(this, label, x, kBoxY - kBoxHeight / 2 - 19, 14, kBoxWidth);
     field = creaTextField(this, x, kBoxY, kFieldWidth, kFieldHeight);
     field->setLimit(kNameLimit);
     field->setText(text);
+    // Its title is a way into it too.
+    createButton(
+        title->testo, [field = field] { field->focus(); }, kNoGrow);
 }
 
 void Editor::showGroups() {
