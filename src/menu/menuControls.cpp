@@ -37,6 +37,7 @@ void addUnderLabel(MenuButton* button, const std::string& text) {
 
 Ref<SmartSprite> addIcon(Group* grp, std::string_view sprite, double x, double y) {
     Ref<SmartSprite> icon = newSmartSprite(sprite, "go", grp, x, y);
+    icon->anchorY = 0.5;
     icon->setScale(kIconScale);
     return icon;
 }
