@@ -10,6 +10,7 @@
 #include "menu/scenario.h"
 #include "platform/display/screen.h"
 #include "platform/time/transition.h"
+#include "screens/options/settings.h"
 #include "story/obbiettivi.h"
 #include "ui/popups/prompts.h"
 
@@ -91,6 +92,7 @@ void Menu::create(Group* view) {
 
 void Menu::destroy() {
     // TODO: remove the event machinery's resume listener.
+    settings::hideIfShowed();
     if (scenario) scenario->free();
     discard(mainFrame);
     if (util::state().aScene == this) util::state().aScene = nullptr;

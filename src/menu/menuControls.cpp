@@ -2,10 +2,12 @@
 #include "base/base.h"
 #include "menu/badge.h"
 #include "menu/menu.h"
+#include "menu/selezioneLivello.h"
 #include "menu/socialPopup.h"
 #include "menu/statsBar.h"
 #include "screens/bestiaryBook.h"
 #include "screens/objectivesScreen.h"
+#include "screens/options/settings.h"
 #include "ui/ui.h"
 
 namespace mirefall {
@@ -56,9 +58,8 @@ void Menu::buildIcons() {
     const Ref<Picture> options =
         createNewImage("lib/img/scenes/menu/iconaSettings.png", screen::maxX - 50, screen::minY + 50, grpGUI);
     options->setScale(kIconScale);
-    // TODO: open the options overlay, with its exit rows hidden, once it exists.
     createButton(
-        options, [] {}, kNoGrow);
+        options, [] { settings::show(); }, kNoGrow);
 
     batteria = statoBatteria(grpGUI, screen::centerX, kBottomRow);
     batteria->infinito();
@@ -96,16 +97,14 @@ void Menu::buildButtons() {
     if (!gameProgress::settings().nuoviAccessori.empty()) bottoneGiallo(btnConfigura);
 
     // TODO: the base camp button (text 14) in the right column's top row, once it exists.
-    // TODO: open the survival popup (selezioneLivello::apriSopravvivenza) once level selection exists.
     btnSopravvivenza = createCoolButtonMenu(
-        kSurvivalText, [] {}, kRightColumn, row(0), grpGUI);
+        kSurvivalText, [] { selezioneLivello::apriSopravvivenza(); }, kRightColumn, row(0), grpGUI);
     if (const std::string label = menuStats::etichettaSopravvivenza(gameProgress::progress().sop);
         !label.empty())
         addUnderLabel(btnSopravvivenza, label);
 
-    // TODO: open level selection (selezioneLivello::apriSelezioneLivello) once it exists.
     btnGioca = createCoolButtonMenu(
-        kPlayText, [] {}, kRightColumn, row(1), grpGUI);
+        kPlayText, [] { selezioneLivello::apriSelezioneLivello(); }, kRightColumn, row(1), grpGUI);
     Progress& progress = gameProgress::progress();
     progress.perc = menuStats::completamento(progress);
     addUnderLabel(btnGioca, menuStats::etichettaCompletamento(progress.perc));

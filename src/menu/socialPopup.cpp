@@ -2,7 +2,7 @@
 
 #include "base/base.h"
 #include "media/images/imgLoader.h"
-#include "platform/system/device.h"
+#include "screens/options/links.h"
 
 namespace mirefall::socialPopup {
 namespace {
@@ -20,10 +20,7 @@ std::string settingOf(std::string_view page) {
 }
 
 void apri(std::string_view page) {
-    const std::string url = gameSettings::address(settingOf(page));
-    if (url.empty())
-        return print("no address is supplied for the page \"", page, "\" (", settingOf(page), ")");
-    device::openUrl(url);
+    links::open(settingOf(page));
 }
 
 Ref<MessagePopup> show(Group* grp) {
