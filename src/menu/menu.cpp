@@ -10,6 +10,7 @@
 #include "menu/scenario.h"
 #include "platform/display/screen.h"
 #include "platform/time/transition.h"
+#include "screens/editor/editorPersonaggio.h"
 #include "screens/options/settings.h"
 #include "story/obbiettivi.h"
 #include "ui/popups/prompts.h"
@@ -62,6 +63,8 @@ void Menu::create(Group* view) {
 
     avviaAutoRicarica();
     gameProgress::loadPersonaggio();
+    // The hero here wears the editor's muted colours.
+    editorPersonaggio::carica();
     obbiettivi::load();
     firstGame = gameProgress::progress().lvls.front().front() == 0;
 

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/system/files.h"
 #include "play/leaving.h"
+#include "screens/editor/editorPersonaggio.h"
 #include "ui/ui.h"
 
 namespace mirefall {
@@ -198,7 +199,8 @@ TEST_F(MenuTest, RightAfterTheTutorialTheEditorOpensAndThePlayButtonFliesInWhenI
     press(16);
     EXPECT_TRUE(menu().editorControls->isVisible);
 
-    util::state().backAction();
+    // On the first visit the editor offers no way out but saving.
+    editorPersonaggio::freeSubito();
     wait(500ms);
     EXPECT_TRUE(shown(112));
     EXPECT_EQ(play.xScale, 10) << "it waits for the popup";
