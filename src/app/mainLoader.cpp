@@ -9,6 +9,7 @@
 #include "base/text/languageFile.h"
 #include "media/filters/filters.h"
 #include "media/sound/soundMng.h"
+#include "menu/menu.h"
 #include "platform/platform.h"
 #include "platform/system/files.h"
 #include "play/actionButton.h"
@@ -30,7 +31,7 @@ Ref<Group>& hintGroup() {
 
 void defineScenes() {
     scenes::define(std::string(kLevelScene), [] { return std::make_unique<Gioco>(); });
-    // TODO: define the menu scene (kMenuScene) once it exists.
+    scenes::define(std::string(kMenuScene), [] { return std::make_unique<Menu>(); });
 }
 
 /// In the simulator, what a developer has put into the resource folder by hand is taken in at each start.
