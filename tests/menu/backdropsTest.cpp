@@ -22,7 +22,7 @@ protected:
     Ref<Group> parent = newGroup(nullptr);
 
     /// Marks these levels completed, unlocking their chapters.
-    static void complete(std::initializer_list<std::pair<int, int>> levels, int stars = 1) {
+    static void complete(const std::vector<std::pair<int, int>>& levels, int stars = 1) {
         for (const auto& [chapter, level] : levels) {
             if (progress().lvls.size() < static_cast<std::size_t>(chapter)) progress().lvls.resize(chapter);
             progress().lvls[chapter - 1][level - 1] = stars;
@@ -133,7 +133,7 @@ TEST_F(Backdrops, FreeCancelsEveryTransitionButOnlyWhenBuilt) {
 }
 
 TEST_F(Backdrops, FiguresFollowTheStory) {
-    using Levels = std::initializer_list<std::pair<int, int>>;
+    using Levels = std::vector<std::pair<int, int>>;
     struct Case {
         int chapter;
         Levels completed;
@@ -209,7 +209,7 @@ TEST_F(Backdrops, ALevelOfALockedChapterCountsAsNotDone) {
 TEST_F(Backdrops, TheHandCrawlsLeavingStainsTurnsAtTheEdgeAndStopsWithTheBackdrop) {
     Scenario* backdrop = scenario(2);
     backdrop->init(parent.get());
-    Group* front = backdrop->gruppi.back().get();
+    const Ref<Group> front = backdrop->gruppi.back();
     SmartSprite* hand = find(front, "mano.png");
     ASSERT_NE(hand, nullptr);
     const double start = hand->x();
