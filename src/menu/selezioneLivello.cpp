@@ -23,6 +23,7 @@ constexpr Millis kMenuSlideTime = 500ms, kSideSlideTime = 250ms, kBackdropSlideT
 constexpr std::string_view kBox = "lib/img/scenes/menu/panelBg4.png";
 constexpr std::string_view kStar = "lib/img/scenes/menu/stella.png";
 constexpr std::string_view kLock = "lib/img/scenes/menu/lucchettoLivello.png";
+constexpr Vec2 kLockOffset{30, -14};
 
 /// One chapter's grid. It changes chapter at most once, and then leaves.
 class Griglia : public Group {
@@ -84,8 +85,8 @@ void addCell(Griglia* grid, const ChapterStars& stelle, int lvl, Color tint) {
         animations::illumina(box, -1);
         box->alpha = 0.5;
         label->setFillColor(Color::grey(0.5));
-        // The box alone goes dark, and on a dark backdrop a lock says why.
-        createNewImage(kLock, x, y, grid)->setScale(1.5);
+        // The box alone goes dark, and on a dark backdrop a lock in its corner says why.
+        createNewImage(kLock, x + kLockOffset.x, y + kLockOffset.y, grid)->setScale(1.25);
         return;
     }
     createButton(

@@ -177,7 +177,8 @@ TEST_F(LevelSelection, ADragChangesChapterOnceAndTheBackKeyStillLeadsToTheMenu) 
     EXPECT_EQ(progress().currLvl, 1);
     EXPECT_TRUE(shown("#21"));
     EXPECT_FALSE(first->initialized) << "the first chapter's backdrop is freed";
-    EXPECT_EQ(currentMenu()->grpPersonaggio->numChildren(), 0) << "the old backdrop's picture has gone";
+    // The hero stands in the same layer.
+    EXPECT_EQ(currentMenu()->grpPersonaggio->numChildren(), 1) << "the old backdrop's picture has gone";
     EXPECT_EQ(inGrid("GUI/arrowL.png").size(), 1u);
 
     drag({300, 310, 320});
@@ -204,7 +205,8 @@ TEST_F(LevelSelection, AnArrowTapMovesOneChapterAndTheBackdropSlidesAsAPicture) 
     touch(TouchPhase::moved, {200, 385});  // A drag on the grid that is leaving already
     touch(TouchPhase::ended, {200, 385});
     wait(250ms);
-    EXPECT_EQ(currentMenu()->grpPersonaggio->numChildren(), 1) << "the backdrop left, as a picture";
+    EXPECT_EQ(currentMenu()->grpPersonaggio->numChildren(), 2)
+        << "the backdrop left, as a picture, by the hero";
     wait(600ms);
     EXPECT_EQ(progress().currScn, 3);
     EXPECT_TRUE(shown("#41"));
