@@ -17,9 +17,11 @@ constexpr ScriptMethod<Ostacolo> kMethods[] = {
     {"setNonAttraversabile", [](Ostacolo& self, const ScriptArgs&) { self.setNonAttraversabile(); }},
 };
 
-Node* lastChild(Node* node) {
+/// The child `below` places under the top one, else the node itself.
+Node* topChild(Node* node, int below = 0) {
     const Group* group = node->asGroup();
-    return group && group->numChildren() > 0 ? group->children().back().get() : node;
+    if (!group || group->numChildren() <= below) return node;
+    return group->children()[group->numChildren() - 1 - below].get();
 }
 
 }  // namespace
@@ -88,7 +90,8 @@ void Ostacolo::rimuoviColpibile() {
 
 Shape* Ostacolo::getIlluminabile() {
     if (!exists()) return nullptr;
-    Node* part = lastChild(node());
+    // The exit's sign hangs over its door, and what glows is the door.
+    Node* part = topChild(node(), isExit ? 1 : 0);
     if (const Group* group = part->asGroup(); group && group->numChildren() > 0)
         part = group->children().front();
     return part->asShape();

@@ -42,6 +42,8 @@ void Gioco::create(Group* view) {
     print("level loadeding");
     outerBackAction_ = util::state().backAction;
     emittersManager::renew();
+    // Seen from above, nothing falls.
+    physics::setGravity({});
     physics::start();
     open(view);
     try {

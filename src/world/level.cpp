@@ -123,7 +123,8 @@ void Level::runFrameEntries() {
     std::erase_if(onFrameT_, [](const FrameStep& step) { return !step.run; });
     for (std::size_t i = 0, count = onFrameT_.size(); i < count && !isClosed_; ++i) {
         const bool isStoppable = onFrameT_[i].kind == FrameEntry::stoppable;
-        if (isStoppable && util::isPausedOrCongelato()) continue;
+        // One removed during this pass is an empty slot, and an empty slot lets no dialogue end.
+        if (!onFrameT_[i].run || (isStoppable && util::isPausedOrCongelato())) continue;
         onFrameT_[i].run();
         if (isStoppable && onTermineConversazione && !isClosed_)
             util::makeTimer(kEndOfDialogueDelay,

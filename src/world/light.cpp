@@ -251,8 +251,14 @@ void forzaCiclo() {
     if (!state.luciSuperiori) return;
     state.restsThisFrame = !state.restsThisFrame;
     if (state.restsThisFrame) return;
-    cicloPoligono(state);
-    cicloPosizionamento(state);
+    // A cycle that fails is told and tried again two frames later; the level plays on meanwhile.
+    for (void (*cycle)(Lights&) : {cicloPoligono, cicloPosizionamento}) {
+        try {
+            cycle(state);
+        } catch (const std::exception& error) {
+            print("ERROR: ", error.what());
+        }
+    }
 }
 
 void visoreNotturno(bool on) {

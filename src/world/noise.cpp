@@ -14,6 +14,9 @@ namespace mirefall {
 namespace {
 
 constexpr double kNoiseRange = 400, kMuffledRange = 200;
+/// What the level's own sounds lose by the product of their distances across and down: they fall silent
+/// twice as soon as the variants that the pictures play.
+constexpr double kLevelSoundFallOff = 0.00001;
 constexpr Millis kLureTime = 8000ms;
 
 Vec2 placeOf(const Entity& who) {
@@ -67,6 +70,13 @@ double loudnessOf(const Entity& source) {
     return loudnessAt(util::getAbsolute(ch->node()), util::getAbsolute(source.node()));
 }
 
+double levelLoudnessOf(const Entity& source) {
+    const Hero* ch = level().ch;
+    if (!ch || &source == ch || !source.exists()) return 1;
+    const Vec2 gap = util::getAbsolute(source.node()) - util::getAbsolute(ch->node());
+    return std::max(0.0, 1 - std::abs(gap.x * gap.y) * kLevelSoundFallOff);
+}
+
 }  // namespace
 
 double noiseRange() {
@@ -98,7 +108,7 @@ void attivaZombies(std::optional<double> distance, Entity* who) {
 
 void playSoundCh(std::string_view effect, Entity& who, SoundOptions options) {
     if (who.isPersonaggioPrincipale || who.isArma) attivaZombies(noiseRange(), &who);
-    const double loudness = loudnessOf(who);
+    const double loudness = levelLoudnessOf(who);
     if (loudness <= 0) return;
     SoundEffect& sound = soundMng::effetto(effect);
     if (options.nonRiavviare)

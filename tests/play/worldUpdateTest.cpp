@@ -1,4 +1,5 @@
 // What happens round the hero while a level runs.
+#include "media/decor/door.h"
 #include "media/images/smartSprite.h"
 #include "play/actionButton.h"
 #include "play/playFixture.h"
@@ -99,6 +100,10 @@ TEST_F(RunningLevel, KillingTheLastZombieThatCountsOpensAHiddenExit) {
     bool isOver = false;
     level().gameOver = [&] { isOver = true; };
     standAt({-150, -225});
+    // The leaf glows, not the sign above it.
+    const Door& door = dynamic_cast<const Door&>(*level().uscita->node());
+    EXPECT_TRUE(door.anta->children().front()->asShape()->fill.hasEffect());
+    EXPECT_FALSE(door.children().back()->asShape()->fill.hasEffect());
     pressAction();
     EXPECT_TRUE(util::state().isPaused);
     step(32);

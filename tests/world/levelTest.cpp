@@ -114,6 +114,18 @@ TEST_F(LevelTest, ANoiseDrawsZombiesForEightSeconds) {
     EXPECT_TRUE(level().attraenti.empty());
 }
 
+TEST_F(LevelTest, ALevelSoundFadesWithTheProductOfItsDistancesAcrossAndDown) {
+    const std::pair<Vec2, const char*> sources[] = {
+        {{0, -1000}, "porta1"}, {{300, 300}, "porta2"}, {{400, 260}, "porta3"}};
+    for (const auto& [offset, effect] : sources) {
+        soundMng::effetto(effect).loadSoundEffect();
+        playSoundCh(effect, addThing(offset));
+    }
+    EXPECT_EQ(soundMng::effetto("porta1").vImpostato(), 1);
+    EXPECT_NEAR(soundMng::effetto("porta2").vImpostato(), 0.1, 1e-9);
+    EXPECT_FALSE(soundMng::effetto("porta3").isPlaying());
+}
+
 TEST_F(LevelTest, AShockWaveFillsASquareButStopsAtWalls) {
     Enemy &corner = addZombie({140, 140}), &outside = addZombie({160, 0}), &sheltered = addZombie({-100, 0});
     addWall({-50, 0}, 20, 100);

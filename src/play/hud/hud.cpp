@@ -23,6 +23,8 @@ constexpr Vec2 kHeartbeatPlace{kColumnX, screen::minY + 88}, kSettingsPlace{kCol
 constexpr Vec2 kObjectivePlace{kColumnX, screen::maxY - 36}, kAlarmPlace{kColumnX + 52, screen::maxY - 26};
 constexpr Vec2 kLabelPlace{kColumnX + 30, screen::maxY - 16};
 constexpr double kRoomForAlarm = 46, kFirstGearX = kColumnX + 44, kGearStep = 20;
+/// The arrow that turns round the exit's icon sweeps wider than the objective's icon.
+constexpr double kRoomForExit = 20;
 constexpr double kShakeHintY = screen::maxY - 175;
 constexpr Vec2 kRadarPlace{screen::centerX, screen::maxY - 50};
 
@@ -186,6 +188,7 @@ void showExitIcon() {
     Hud& parts = hud();
     parts.exitIcon->isVisible = parts.freccia->isVisible = true;
     parts.objective->isVisible = false;
+    parts.alarm->translate(kRoomForExit, 0);
 }
 
 void addGearIcon(std::string_view image) {

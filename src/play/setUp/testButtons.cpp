@@ -55,7 +55,7 @@ void addLevelSteppers() {
     }
     const Ref<Node> number =
         createOutlinedText(scene.GUI, util::formattaLvl(scene.scn, scene.lvl), screen::centerX, 40);
-    transitionAndRemove(number, {.alpha = 0, .delay = 4s});
+    util::makeTimer(2s, [number] { number->remove(); });
 }
 
 }  // namespace

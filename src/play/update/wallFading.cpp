@@ -51,8 +51,8 @@ void peepThrough(Entity& wall, const Hero& ch, bool isBehind) {
 void fadeWalls() {
     Level& scene = level();
     const Hero& ch = hero();
-    if (ch.isNascosto) return;
 
+    // A hidden hero is behind nothing: the walls stay as they are, but the roofs as one come back.
     bool isUnderRoof = false;
     for (Entity* entity : scene.paretiSbiadibili) {
         if (!entity->isDueSoon() || !entity->fading || !entity->exists()) continue;
@@ -60,6 +60,7 @@ void fadeWalls() {
             entity->fading->edges = {entity->x() - entity->width() / 2, entity->x() + entity->width() / 2};
             continue;
         }
+        if (ch.isNascosto) continue;
         const bool isBehind = hides(*entity, ch.position());
         isUnderRoof |= isBehind && entity->isTetto;
         if (fadesAway(*entity))

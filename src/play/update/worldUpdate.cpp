@@ -88,7 +88,7 @@ void updateWorld() {
     fadeWalls();
     endOtherAmbushEffects(update.near);
     applyHazards(update.near, update.frame);
-    if (!update.near.empty()) stackByDepth(update.near);
+    stackByDepth(update.near);
     if (update.frame % kEmittersEvery == 0) update.camera.updateEmitters(*scene.mainFrame);
     lights::forzaCiclo();
 
