@@ -78,6 +78,22 @@ TEST_F(Loader, PresetsFollowFromPictureNamesAndContentsFindTheirHolders) {
     }
 }
 
+TEST_F(Loader, InPrisonNoCarHidesAmmunition) {
+    enter();
+    gameProgress::progress().armi["pistola"] = 12;
+    const auto carsWithAmmunition = [](bool inPrison) {
+        level().prigioneMode = inPrison;
+        const Record schema = parsed(R"({"ostacoli": [{"img": "macchina1", "insieme": 1, "imgFissa": true,
+            "quanteX": 500, "quanteY": 1}], "armi": []})");
+        expandGroups(schema);
+        return std::ranges::count_if(schema.list("ostacoli"), [](const Record& car) {
+            return car.text("contieneFileName", "").starts_with("scenes/menu/risorse/");
+        });
+    };
+    EXPECT_EQ(carsWithAmmunition(true), 0);
+    EXPECT_GT(carsWithAmmunition(false), 0);
+}
+
 TEST_F(Loader, WallsAreCutForDoorsAndStandOnTheirFootprints) {
     enter(R"({"muri": [{"piatto": true, "x": 0, "y": 100, "w": 246, "h": 126, "porta": {"chiave": "door"}},
         {"vert": true, "chiave": "side", "x": 300, "y": 0, "w": 10, "h": 174, "allineaY": true},
