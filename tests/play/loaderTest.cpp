@@ -78,6 +78,22 @@ TEST_F(Loader, PresetsFollowFromPictureNamesAndContentsFindTheirHolders) {
     }
 }
 
+TEST_F(Loader, InPrisonNoCarHidesAmmunition) {
+    enter();
+    gameProgress::progress().armi["pistola"] = 12;
+    const auto carsWithAmmunition = [](bool inPrison) {
+        level().prigioneMode = inPrison;
+        const Record schema = parsed(R"({"ostacoli": [{"img": "macchina1", "insieme": 1, "imgFissa": true,
+            "quanteX": 500, "quanteY": 1}], "armi": []})");
+        expandGroups(schema);
+        return std::ranges::count_if(schema.list("ostacoli"), [](const Record& car) {
+            return car.text("contieneFileName", "").starts_with("scenes/menu/risorse/");
+        });
+    };
+    EXPECT_EQ(carsWithAmmunition(true), 0);
+    EXPECT_GT(carsWithAmmunition(false), 0);
+}
+
 TEST_F(Loader, WallsAreCutForDoorsAndStandOnTheirFootprints) {
     enter(R"({"muri": [{"piatto": true, "x": 0, "y": 100, "w": 246, "h": 126, "porta": {"chiave": "door"}},
         {"vert": true, "chiave": "side", "x": 300, "y": 0, "w": 10, "h": 174, "allineaY": true},
@@ -96,6 +112,26 @@ TEST_F(Loader, WallsAreCutForDoorsAndStandOnTheirFootprints) {
     const auto posts = withId("paloRete");
     ASSERT_EQ(posts.size(), 4u);
     EXPECT_EQ(offsetOf(*posts[0]), (Vec2{-471, 202}));
+}
+
+TEST_F(Loader, ARoofCoversItsPatchFromAboveAndASlicedWallIsCutEveryTenUnits) {
+    enter(R"({"pavimenti": [{"x": 0, "y": 0, "w": 300, "h": 200, "img": "scenes/pavimenti/parquet",
+        "coperto": true, "muri": {"img": "scenes/pavimenti/cartaBlu", "porte": [{"idx_lato": 1}]}}],
+        "muri": [{"vert": true, "muretto": true, "chiave": "sliced", "x": 300, "y": 0, "w": 14, "h": 300,
+                  "img": "scenes/pavimenti/pareteLato"}]})");
+    const auto flat = withId("pareteNord");
+    const auto roof = std::ranges::find_if(flat, &Entity::isTetto);
+    ASSERT_NE(roof, flat.end());
+    EXPECT_EQ(offsetOf(**roof), (Vec2{0, 20}));
+    EXPECT_TRUE((*roof)->width() == 340 && (*roof)->height() == 260);
+    EXPECT_FALSE((*roof)->isBloccante);
+    EXPECT_EQ((*roof)->node()->parent(), level().gruppoTetti.get());
+    EXPECT_EQ((*roof)->fading->vanishingPointYMax, (*roof)->y() + 80);
+    EXPECT_EQ(flat.size(), 3u) << "a door on a side wall cuts nothing";
+
+    const Group* sliced = object("sliced").node()->asGroup();
+    ASSERT_NE(sliced, nullptr);
+    EXPECT_EQ(sliced->children().size(), 3u + 18u);
 }
 
 TEST_F(Loader, ARoundFloorIsAsWideAsItsDiameter) {

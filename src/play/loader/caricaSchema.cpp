@@ -76,6 +76,7 @@ void carica() {
     scatterLitter(schema);
     layMainFloor(schema);
     buildPatches(schema);
+    addHaze(schema.record("pavimento"));
     resolveContents(schema);
 
     // Walls come first, as they add their doors and windows to the objects.
@@ -85,7 +86,6 @@ void carica() {
     // TODO: build `piccioniAppesi`, once there are hanging pigeons.
     buildList(schema.list("armi"), [](Record entry) -> Entity* { return creaArma(std::move(entry)); });
     buildList(schema.list("luci"), buildLight);
-    addHaze(schema.record("pavimento"));
 
     if (!scene.isSopravvivenza)
         for (const Record& entry : schema.list("noZombieLine")) addZombieBarrier(entry);
