@@ -139,6 +139,8 @@ struct Actions {
     Action apriAndRilasciaGiocatore;      ///< Lets the hidden hero out.
     Action mostraBlocco;                  ///< Shows what the action needs.
     Action onDone, onRaccogli, onRaccogli2, onRaccogli3, onRightChoice;
+    Hook<void(int labelId, bool isGood)>
+        onChoice;  ///< Told of every answer given to a conversation it started.
 };
 
 /// What it holds, and what rests on it.

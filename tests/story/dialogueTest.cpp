@@ -85,6 +85,9 @@ TEST_F(Dialogue, AHoldThatOutlastsTheLastLineEndsNothingTwice) {
 TEST_F(Dialogue, OnlyTheFirstAnswerCountsButTheLatestIsKept) {
     enter();
     object("tavolo").onRightChoice = [this] { calls += "right "; };
+    object("tavolo").onChoice = [this](int label, bool isGood) {
+        calls += concat(label, isGood ? "+ " : "- ");
+    };
     const auto answer = [this](int label) {
         play(1099, 1104, &object("tavolo"));
         tapOn();
@@ -100,7 +103,7 @@ TEST_F(Dialogue, OnlyTheFirstAnswerCountsButTheLatestIsKept) {
     EXPECT_EQ(gameProgress::progress().scelte.at("1100"), 0);
     run("until text 121");
     answer(1100);
-    EXPECT_EQ(calls, "end right end ");
+    EXPECT_EQ(calls, "1102- end right 1100+ end ");
     EXPECT_EQ(gameProgress::progress().scelte.at("1100"), 1);
     EXPECT_EQ(gameProgress::progress().notato, -1);
     EXPECT_EQ(level().exp, -10);

@@ -48,7 +48,9 @@ void ask(const ChoicePoint& point, Entity* oggetto, Action next) {
         level().onTermineConversazione = [title, share = shareText(*shares, labelId)] {
             notato(title, share);
         };
-        recordAnswer(point, *std::ranges::find(point.opzioni, labelId, &Answer::labelId), oggetto);
+        const Answer& answer = *std::ranges::find(point.opzioni, labelId, &Answer::labelId);
+        recordAnswer(point, answer, oggetto);
+        if (oggetto) oggetto->onChoice(labelId, answer.isGood);
         next();
     });
     // Where nothing can be chosen the story goes on, or the level would stay frozen.
