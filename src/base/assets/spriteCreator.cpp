@@ -122,9 +122,13 @@ void merge(Json& catalogue, const Json& description) {
 }
 
 Json readCatalogue(const fs::path& file) {
-    if (!files::exists(file)) return Json::array();
+    if (!files::exists(file)) {
+        print("spritesData created from zero");
+        return Json::array();
+    }
     Json catalogue = json::parse(files::read(file).value_or(""));
     if (!catalogue.is_array()) throw PackError("the sprite catalogue " + file.string() + " cannot be read");
+    print("spritesData loaded");
     return catalogue;
 }
 
@@ -142,6 +146,7 @@ Report execute(const fs::path& resources) {
     if (names.empty()) return report;
     Json catalogue = readCatalogue(catalogueFile);
     for (const std::string& name : names) {
+        print("processing file: ", name);
         try {
             merge(catalogue, json::parse(files::read(folder / name).value_or("")));
             report.merged.push_back(name);
@@ -152,7 +157,10 @@ Report execute(const fs::path& resources) {
     if (report.merged.empty()) return report;
     if (!files::write(catalogueFile, json::dump(catalogue, true)))
         throw PackError(concat("cannot write ", catalogueFile.string(), ": ", std::strerror(errno)));
-    for (const std::string& name : report.merged) files::remove(folder / name);
+    for (const std::string& name : report.merged) {
+        print("removing: ", (folder / name).string());
+        files::remove(folder / name);
+    }
     return report;
 }
 
