@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDefaultTimeMs = 1000;
+/// Names this short are no description ("a.json" is the shortest there is).
+constexpr std::size_t kShortestName = 6;
 
 struct BadDescription : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -140,7 +142,9 @@ Report execute(const fs::path& resources) {
     std::set<std::string> names;
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
-        if (const std::string name = entry.path().filename(); !name.starts_with('.')) names.insert(name);
+        if (const std::string name = entry.path().filename();
+            name.size() >= kShortestName && !name.starts_with('.'))
+            names.insert(name);
 
     Report report;
     if (names.empty()) return report;
