@@ -82,6 +82,31 @@ TEST_F(Startup, InTheSimulatorWhatADeveloperAddedIsTakenInAtEachStart) {
     }
 }
 
+TEST_F(Startup, ACutOrGarbledArchiveAndSaveStillStartTheGame) {
+    const std::filesystem::path built = options.resources;
+    const std::string archive = files::read(built / "data.bin").value();
+    std::string garbled = archive;
+    for (std::size_t at = 40; at < garbled.size(); at += garbled.size() / 7)
+        garbled.replace(at, 9, "\n99999999");
+    const TempFolder resources;
+    for (const auto& entry : std::filesystem::directory_iterator(built))
+        if (entry.path().filename() != "data.bin")
+            std::filesystem::create_symlink(entry.path(), resources.path() / entry.path().filename());
+    options.resources = resources.path();
+    for (const std::string& damaged : {archive.substr(0, archive.size() / 3), garbled}) {
+        ASSERT_TRUE(files::write(resources.path() / "data.bin", damaged));
+        ASSERT_TRUE(files::write(documents.path() / "gameProgress.txt", "#" + archive.substr(0, 99)));
+        restart();
+        app::start();
+        step(2);
+        run().refreshScreen();
+        ASSERT_TRUE(stepUntil([] { return scenes::current() != nullptr; }));
+        step(600);
+        EXPECT_TRUE(logged("data.bin is damaged"));
+        EXPECT_TRUE(logged("gameProgress.txt cannot be read"));
+    }
+}
+
 TEST_F(Startup, HintsSkipWhatThePlayerHasNotMetAndWrap) {
     gameProgress::settings().colossi = true;
     const std::pair<int, int> cases[] = {{0, 92},  {1, 115}, {6, 117005}, {16, 117016},

@@ -173,6 +173,8 @@ TEST_F(CatalogueTest, OnlyWhatWasMergedAndSavedIsDeleted) {
     describe("hero", tag("new", 0, 1));
     describe("overlong", tag("x", 0, 20));
     putResource(raw("junk"), "not JSON");
+    // Names too short to be a description are passed over.
+    putResource("lib/img/sprites/raw/x.js", "not JSON");
 
     const std::string catalogue = resource(kSpriteCataloguePath);
     putResource(kSpriteCataloguePath, "[{");
@@ -191,6 +193,7 @@ TEST_F(CatalogueTest, OnlyWhatWasMergedAndSavedIsDeleted) {
     EXPECT_EQ(report.problems.size(), 2u);
     EXPECT_EQ(resource(raw("hero")), "(absent)");
     EXPECT_EQ(resource(raw("junk")), "not JSON");
+    EXPECT_EQ(resource("lib/img/sprites/raw/x.js"), "not JSON");
     EXPECT_TRUE(findSpriteData("hero.png")->animation("new"));
 }
 

@@ -91,6 +91,34 @@ TEST_F(SaveTest, TruncatedOrGarbledRecordsNeverBreakTheInvariants) {
     }
 }
 
+TEST_F(SaveTest, CutOrGarbledSettingsAndLooksLoadAsTheirDefaults) {
+    settings().volumeEff = personaggio().barba = 3;
+    basicsettings::settings().notificheOn = 1;
+    ASSERT_TRUE(saveSettings() && savePersonaggio());
+    basicsettings::save();
+    const std::string names[]{"settings.txt", "personaggio.txt", "basicsettings"};
+    std::vector<std::string> wholes;
+    for (const std::string& name : names) wholes.push_back(document(name));
+
+    for (std::size_t file = 0; file < std::size(names); ++file) {
+        const std::string& whole = wholes[file];
+        for (const std::string& bad : {whole.substr(0, 1), whole.substr(0, whole.size() / 2),
+                                       whole.substr(0, whole.size() - 4), "#" + whole, whole + "}"}) {
+            for (std::size_t other = 0; other < std::size(names); ++other)
+                putDocument(names[other], wholes[other]);
+            putDocument(names[file], bad);
+            restart();
+            loadSettings();
+            loadPersonaggio();
+            basicsettings::load();
+            SCOPED_TRACE(names[file] + " holding " + bad);
+            EXPECT_EQ(settings().volumeEff, file == 0 ? Settings().volumeEff : 3);
+            EXPECT_EQ(personaggio().barba, file == 1 ? Look().barba : 3);
+            EXPECT_EQ(basicsettings::settings().notificheOn, file == 2 ? std::nullopt : std::optional(1));
+        }
+    }
+}
+
 TEST_F(SaveTest, OddValuesAreDecodedOverTheDefaults) {
     const Progress p = Progress::fromJson(R"({"money":"lots","exp":"250","kills":1e99,"currScn":9,"lvls":[],
         "chats":[],"skins":{},"res":[5],"fugaOn":1,"notato":-2,"obs":{"A":[3,40],"B":7}})")

@@ -130,7 +130,7 @@ TEST_F(ServerTest, ASilentServerTimesOutAfterFiveSeconds) {
     server.answerWith({.hangs = true});
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(outcomes(), failures);
-    EXPECT_NEAR(Millis(std::chrono::steady_clock::now() - start).count(), 7000, 2100);
+    EXPECT_NEAR(Millis(std::chrono::steady_clock::now() - start).count(), 5400, 500);
 }
 
 TEST_F(ServerTest, ABodyThatIsNotJsonIsAnAnswerWithoutFields) {

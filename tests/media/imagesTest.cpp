@@ -17,9 +17,19 @@ struct SmartSprites : RunFixture {
             "width": 1, "height": 1, "numFrames": 4, "sheetContentWidth": 4, "sheetContentHeight": 1,
             "spriteType": "custom", "layers": ["back", "front"], "animations": [
               {"name": "stay", "time": 100, "loopCount": 0, "frames": [1], "loopDirection": "forward"},
-              {"name": "die", "time": 100, "loopCount": 1, "frames": [1, 2], "loopDirection": "forward"}]}}])";
+              {"name": "die", "time": 100, "loopCount": 1, "frames": [1, 2], "loopDirection": "forward"}]}},
+            {"big.png": {"width": 1, "height": 1, "numFrames": 4, "sheetContentWidth": 4, "sheetContentHeight": 1,
+            "spriteType": "custom", "layers": ["only"], "animations": [
+              {"name": "stay", "time": 100, "loopCount": 0, "frames": [3], "loopDirection": "forward"}]}}])";
         const Pixels sheet{4, 1, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
         for (const char* name : {"tv.png", "tv_1.png"}) sheet.save(folder / name);
+        // The same colours drawn at twice the resolution that the catalogue measures in.
+        Pixels big{8, 2, {}};
+        for (int row = 0; row < 2; ++row)
+            for (int x = 0; x < 8; ++x)
+                big.rgba.insert(big.rgba.end(), sheet.rgba.begin() + x / 2 * 4,
+                                sheet.rgba.begin() + x / 2 * 4 + 4);
+        big.save(folder / "big.png");
         options.resources = resources.path();
         restart();
     }
@@ -54,8 +64,15 @@ TEST_F(SmartSprites, EachLayerShowsItsOwnFramesAboveTheFeet) {
     tv->strato("front")->isVisible = false;
     EXPECT_EQ(readScreen().at(100, 95), (Color{1, 0, 0}));
 
-    EXPECT_TRUE(newSmartSprite("tv.png", {}, nullptr, 0, 0, {"1"})->strato("1"));
+    const auto sliced = newSmartSprite("tv.png", {}, nullptr, 0, 0, {"1"});
+    EXPECT_TRUE(sliced->strato("1") && sliced->strato("strato_1") == sliced->strato("1"));
+    EXPECT_FALSE(tv->strato("strato_front"));
     EXPECT_TRUE(missing.empty());
+}
+
+TEST_F(SmartSprites, ASheetDrawnFinerIsCutByTheCatalogueSize) {
+    newSmartSprite("big.png", {}, nullptr, 100, 100)->setScale(10);
+    EXPECT_EQ(readScreen().at(100, 95), (Color{0, 0, 1}));
 }
 
 TEST_F(SmartSprites, ItsCallbackMayRemoveIt) {

@@ -73,6 +73,39 @@ TEST_F(SoundMng, MusicStartsAfterTheLastSwitchEvenWhenTimersWereCancelled) {
     EXPECT_EQ(audio::volume(kMusicChannel), 0);
 }
 
+TEST_F(SoundMng, OnlyAForcedFreeStopsWhatIsKeptAliveAndASingleReplaysWhatNoRewindWillNot) {
+    SoundEffect kept("kept", "lib/sounds/effects/bottone.wav", true);
+    kept.loadSoundEffect();
+    kept.play();
+    kept.free();
+    EXPECT_TRUE(kept.isPlaying());
+    kept.forceFree();
+    EXPECT_FALSE(kept.isPlaying() || kept.isPlayed());
+
+    SoundEffect& click = effetto("bottone");
+    click.play();
+    ASSERT_TRUE(stepUntil([&] { return !click.isPlaying(); }));
+    click.play(1, 0, true);
+    EXPECT_FALSE(click.isPlaying());
+    click.playSingle(0.5);
+    EXPECT_TRUE(click.isPlaying());
+    click.free();
+    EXPECT_FALSE(click.isPlaying() || click.isPlayed());
+}
+
+TEST_F(SoundMng, TheMusicVolumeTakesEffectAtOnceAndOnTheNextTrack) {
+    const auto& canzoni = gameSettings::audioFiles().canzoni;
+    ASSERT_GE(canzoni.size(), 2u);
+    soundMng::playMusic(canzoni.begin()->first);
+    wait(1100ms);
+    EXPECT_EQ(audio::volume(kMusicChannel), 1);
+    soundMng::volumeChanged(5, soundMng::Volume::volumeMusic);
+    EXPECT_EQ(audio::volume(kMusicChannel), 0.5);
+    soundMng::playMusic(std::next(canzoni.begin())->first, 100ms, 0.5);
+    wait(1200ms);
+    EXPECT_EQ(audio::volume(kMusicChannel), 0.25);
+}
+
 TEST_F(SoundMng, TriplettaUsesEachIdleVariantOnce) {
     EXPECT_EQ(loudnessAt({0, 0}, {5000, 0}), 1);
     EXPECT_FALSE(triplettaSuoni("porta", 3, 1, loudnessAt({0, 0}, {500, -500})));

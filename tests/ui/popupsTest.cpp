@@ -164,5 +164,15 @@ TEST_F(Popups, TheLogViewerShownTwiceGivesTheBackKeyBack) {
     EXPECT_TRUE(shown("a    b"));
 }
 
+TEST_F(Popups, TheLogsButtonRisesAboveLaterScreensAfterALevelStoppedEveryTimer) {
+    printToDisplay::show();
+    printToDisplay::hide();
+    util::timersBrutalStop();
+    const Ref<Shape> cover =
+        newRect(nullptr, screen::centerX, screen::centerY, screen::width, screen::height);
+    wait(1100ms);
+    EXPECT_TRUE(shown("LOGS", stage()->children().back()));
+}
+
 }  // namespace
 }  // namespace mirefall

@@ -86,9 +86,9 @@ void BundleReader::compositePaint(Shape* shape, std::string_view first, std::str
     shape->fill.setImage(texture(first), texture(second));
 }
 
-ImageSheet BundleReader::newImageSheet(std::string_view path, int frameWidth, int frameHeight,
-                                       int numFrames) {
-    return {texture(path), frameWidth, frameHeight, numFrames};
+ImageSheet BundleReader::newImageSheet(std::string_view path, int frameWidth, int frameHeight, int numFrames,
+                                       int contentWidth, int contentHeight) {
+    return {texture(path), frameWidth, frameHeight, numFrames, contentWidth, contentHeight};
 }
 
 Mask BundleReader::newMask(std::string_view path) {

@@ -35,7 +35,9 @@ public:
     void imagePaint(Shape* shape, std::string_view path);
     /// The same with a second picture for the shape's shader effect.
     void compositePaint(Shape* shape, std::string_view first, std::string_view second);
-    ImageSheet newImageSheet(std::string_view path, int frameWidth, int frameHeight, int numFrames);
+    /// A sheet drawn at another resolution than its frames are measured in gives its content size too.
+    ImageSheet newImageSheet(std::string_view path, int frameWidth, int frameHeight, int numFrames,
+                             int contentWidth = 0, int contentHeight = 0);
     Mask newMask(std::string_view path);
     void setMask(Node* node, std::string_view path);
     Ref<Emitter> newEmitter(Group* parent, EmitterParams params);

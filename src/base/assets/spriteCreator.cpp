@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDefaultTimeMs = 1000;
+/// Names this short are no description ("a.json" is the shortest there is).
+constexpr std::size_t kShortestName = 6;
 
 struct BadDescription : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -122,9 +124,13 @@ void merge(Json& catalogue, const Json& description) {
 }
 
 Json readCatalogue(const fs::path& file) {
-    if (!files::exists(file)) return Json::array();
+    if (!files::exists(file)) {
+        print("spritesData created from zero");
+        return Json::array();
+    }
     Json catalogue = json::parse(files::read(file).value_or(""));
     if (!catalogue.is_array()) throw PackError("the sprite catalogue " + file.string() + " cannot be read");
+    print("spritesData loaded");
     return catalogue;
 }
 
@@ -136,12 +142,15 @@ Report execute(const fs::path& resources) {
     std::set<std::string> names;
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
-        if (const std::string name = entry.path().filename(); !name.starts_with('.')) names.insert(name);
+        if (const std::string name = entry.path().filename();
+            name.size() >= kShortestName && !name.starts_with('.'))
+            names.insert(name);
 
     Report report;
     if (names.empty()) return report;
     Json catalogue = readCatalogue(catalogueFile);
     for (const std::string& name : names) {
+        print("processing file: ", name);
         try {
             merge(catalogue, json::parse(files::read(folder / name).value_or("")));
             report.merged.push_back(name);
@@ -152,7 +161,10 @@ Report execute(const fs::path& resources) {
     if (report.merged.empty()) return report;
     if (!files::write(catalogueFile, json::dump(catalogue, true)))
         throw PackError(concat("cannot write ", catalogueFile.string(), ": ", std::strerror(errno)));
-    for (const std::string& name : report.merged) files::remove(folder / name);
+    for (const std::string& name : report.merged) {
+        print("removing: ", (folder / name).string());
+        files::remove(folder / name);
+    }
     return report;
 }
 

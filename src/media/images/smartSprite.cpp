@@ -55,6 +55,7 @@ SmartSprite::SmartSprite(std::string_view file, std::string_view seq, const std:
 }
 
 void SmartSprite::addLayers(const std::vector<std::string>& slices) {
+    isSliced_ = !slices.empty();
     for (const std::string& slice : slices)
         addLayer(slice, util::replaceAll(fileName, ".png", "_" + slice + ".png"));
     if (slices.empty())
@@ -63,7 +64,8 @@ void SmartSprite::addLayers(const std::vector<std::string>& slices) {
 
 void SmartSprite::addLayer(std::string name, std::string_view file) {
     const ImageSheet sheet =
-        assets().newImageSheet(concat(kSpritesFolder, file), data_->width, data_->height, data_->numFrames);
+        assets().newImageSheet(concat(kSpritesFolder, file), data_->width, data_->height, data_->numFrames,
+                               data_->sheetContentWidth, data_->sheetContentHeight);
     const int shift = data_->layers.size() > 1 ? data_->frameShift(static_cast<int>(layers_.size())) : 0;
     layers_.emplace_back(std::move(name), newSprite(this, sheet, data_->animations, shift));
 }
@@ -126,9 +128,12 @@ bool SmartSprite::isSeq(std::string_view name) const {
 }
 
 Sprite* SmartSprite::strato(std::string_view name) const {
+    constexpr std::string_view kSlicePrefix = "strato_";
     for (const auto& [layerName, sprite] : layers_)
         if (layerName == name) return sprite;
-    return nullptr;
+    // A slice answers to the prefixed name as well.
+    if (!isSliced_ || !name.starts_with(kSlicePrefix)) return nullptr;
+    return strato(name.substr(kSlicePrefix.size()));
 }
 
 void SmartSprite::setFillColorGrp(Color color) {

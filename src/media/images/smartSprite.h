@@ -37,7 +37,7 @@ public:
     const std::string& currSeq() const;
     bool isSeq(std::string_view name) const;
 
-    /// The sprite of a layer or slice; null when there is none of that name.
+    /// The sprite of a layer or slice, also of "strato_" and a slice's name; null when there is none.
     Sprite* strato(std::string_view name) const;
     /// The first layer, whose sequence is the smart sprite's. Never null.
     Sprite* strato1() const { return layers_.front().second; }
@@ -62,6 +62,7 @@ private:
     const SpriteData* data_;
     std::vector<std::pair<std::string, Ref<Sprite>>> layers_;
     std::string lastMissing_;
+    bool isSliced_ = false;
 };
 
 Ref<SmartSprite> newSmartSprite(std::string_view fileName, std::string_view seq, Group* grp, double x = 0,

@@ -16,10 +16,15 @@ struct PlayingSprites {
 
 Bounds framePixels(const ImageSheet& sheet, int frame) {
     const int width = std::max(sheet.frameWidth, 1), height = std::max(sheet.frameHeight, 1);
-    const int columns = std::max(sheet.texture->width() / width, 1);
+    const int pixelsWide = sheet.texture->width(), pixelsHigh = sheet.texture->height();
+    const int contentWidth = sheet.contentWidth > 0 ? sheet.contentWidth : pixelsWide;
+    const int contentHeight = sheet.contentHeight > 0 ? sheet.contentHeight : pixelsHigh;
+    const double scaleX = static_cast<double>(pixelsWide) / std::max(contentWidth, 1),
+                 scaleY = static_cast<double>(pixelsHigh) / std::max(contentHeight, 1);
+    const int columns = std::max(contentWidth / width, 1);
     const int index = std::clamp(frame, 1, std::max(sheet.numFrames, 1)) - 1;
     const double x = index % columns * width, y = index / columns * height;
-    return {x, y, x + width, y + height};
+    return {x * scaleX, y * scaleY, (x + width) * scaleX, (y + height) * scaleY};
 }
 
 ImageSheet orPlaceholder(ImageSheet sheet) {

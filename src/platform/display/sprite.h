@@ -14,6 +14,9 @@ namespace mirefall {
 struct ImageSheet {
     Ref<Texture> texture;
     int frameWidth = 0, frameHeight = 0, numFrames = 0;
+    /// The size that the frames are measured against, when the picture has more or fewer pixels than that;
+    /// 0 is the picture's own.
+    int contentWidth = 0, contentHeight = 0;
 };
 
 struct Sequence {

@@ -11,6 +11,7 @@ namespace mirefall::printToDisplay {
 namespace {
 
 constexpr int kCloseText = 51;
+constexpr int kFramesPerLift = 60;
 constexpr double kListTop = 60, kMargin = 10, kLineGap = 2, kFontSize = 10;
 constexpr double kListWidth = screen::width - 2 * kMargin, kListHeight = screen::height - kListTop - kMargin;
 
@@ -78,8 +79,11 @@ void LogViewer::dispose() {
 void addLogsButton() {
     const auto button = createCoolButtonMenu("LOGS", show, screen::maxX - 25, screen::maxY - 15, nullptr, 80);
     button->setScale(0.5);
-    timers::start(
-        1s, [button] { button->toFront(); }, kForever);
+    // Once a second it rises above whatever was opened since. Leaving a level stops every timer, so the
+    // frames count the second.
+    frameEvents().lateUpdate.add([button, frames = 0]() mutable {
+        if (++frames % kFramesPerLift == 0) button->toFront();
+    });
 }
 
 }  // namespace
