@@ -99,6 +99,21 @@ TEST_F(Decor, RainLandsOnlyOnTheFloorAndAllWeatherEndsWithItsGroup) {
     EXPECT_EQ(stage()->numChildren(), 0);
 }
 
+TEST_F(Decor, ADropThatMissedTheFloorFallsInSightWhenItTriesAgain) {
+    // Every drop's first point is off the floor; from then on the hero stands where all of them land.
+    int asked = 0;
+    const std::vector<Ref<Image>> drops = imgLoader::pioggia(
+        world, newGroup(world),
+        [&asked] {
+            return ++asked <= 50 ? Vec2{-5000, -5000} : screen::center;
+        },
+        1000, 1000);
+    wait(2000ms + 100ms);
+    step(2);
+    EXPECT_DOUBLE_EQ(drops[0]->alpha, 0.1) << "the retry is a later fall: at once, and seen";
+    EXPECT_EQ(drops[1]->alpha, 0) << "the second drop waits 2.2 s";
+}
+
 TEST_F(Decor, FogStaysFixedToTheWorldWhileItsSheetFollows) {
     const auto seenFrom = [&](Vec2 centre) {
         const Ref<Fog> fog = imgLoader::nebbia(world);

@@ -33,6 +33,15 @@ TEST_F(GroundTest, TroughWallsTakeTheirWidthFromTheBottom) {
         EXPECT_EQ(isSolidAt({1.0 * x, 1.0 * y}), isSolid) << x << ", " << y;
 }
 
+TEST_F(GroundTest, OnlyAOneFillsACellOfAHole) {
+    const std::size_t before = level().oggetti.size();
+    build(R"("tipo": "trincea", "shape": [[1, 2, 1], [0.5, -1, 1]], "x": 200, "y": 200)");
+    std::vector<Vec2> blocks;
+    for (std::size_t i = before; i < level().oggetti.size(); ++i)
+        if (level().oggetti[i]->isMuro) blocks.push_back(level().oggetti[i]->position() - screen::center);
+    EXPECT_THAT(blocks, testing::UnorderedElementsAre(Vec2{200, 200}, Vec2{360, 200}, Vec2{360, 280}));
+}
+
 TEST_F(GroundTest, PaperFluttersForAWalkerButNotForOneWhoStands) {
     Ostacolo& sheet =
         build(R"("tipo": "foglio", "img": "scenes/pavimenti/foglio1", "svolazza": true, "y": 0)");

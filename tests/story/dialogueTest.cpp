@@ -1,4 +1,5 @@
 #include "play/playFixture.h"
+#include "story/dialogue/closeUp.h"
 #include "story/dialogue/conversazioni.h"
 #include "story/dialogue/dialogue.h"
 #include "ui/popups/sceneServices.h"
@@ -70,6 +71,27 @@ TEST_F(Dialogue, ATapGoesOnOnceTheLineCouldBeReadAndAHoldSkipsTheRest) {
     EXPECT_EQ(calls, "1359 1360 end 1361 1362 ");
     step(60);
     EXPECT_EQ(level().GUI->alpha, 1);
+}
+
+TEST_F(Dialogue, ACloseUpZoomsInAfreshOnlyAfterALineWithoutOne) {
+    enter();
+    CloseUp closeUp;
+    // The picture, in the middle of the darkness that frames it.
+    const auto zoom = [&] {
+        for (const Ref<Node>& part : level().grpPrimoPiano->children().back()->asGroup()->children())
+            if (part->asShape()->fill.image()) return part->asShape()->fill.scaleX;
+        return 0.0;
+    };
+    closeUp.show("tombino");
+    step(90);
+    const double halfWay = zoom();
+    EXPECT_GT(halfWay, 1);
+    closeUp.hide();
+    closeUp.show("tombino");
+    EXPECT_EQ(zoom(), halfWay) << "the next line with the same picture goes on with it";
+    closeUp.show("");
+    closeUp.show("tombino");
+    EXPECT_EQ(zoom(), 1);
 }
 
 TEST_F(Dialogue, AHoldThatOutlastsTheLastLineEndsNothingTwice) {

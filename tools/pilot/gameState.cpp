@@ -7,6 +7,7 @@
 #include "platform/display/screen.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
+#include "world/guns.h"
 #include "world/inventory.h"
 #include "world/level.h"
 
@@ -39,8 +40,12 @@ json levelState() {
     json ch = placeOf(scene->ch->worldPosition());
     ch["vita"] = scene->ch->vita.value_or(0);
     ch["arma"] = scene->ch->arma ? json(scene->ch->arma->tipo) : json();
+    ch["fucile"] = scene->ch->fucile ? json(scene->ch->fucile->spec.tipoArma) : json();
     const auto zombieDetails = [](const Enemy& zombie) -> json {
-        return {{"vita", zombie.vita.value_or(0)}, {"morto", zombie.morto}, {"isAttivo", zombie.isAttivo}};
+        return {{"vita", zombie.vita.value_or(0)},
+                {"morto", zombie.morto},
+                {"isAttivo", zombie.isAttivo},
+                {"aFuoco", zombie.aFuoco}};
     };
     const auto objectDetails = [](const Entity& object) -> json {
         return {

@@ -50,19 +50,19 @@ Task keepFalling(Ref<Image> drop, int number, Ref<Group> ground, Hook<Vec2()> he
     constexpr int kReach = static_cast<int>(screen::width / 2);
     const Millis stagger = 100ms * number;
     std::optional<Splash> splash;
-    while (isLive(drop)) {
+    // Only the very first fall is unseen and spreads the drops out in time; a fall that had to wait for a
+    // point on the floor is a later one.
+    for (bool isFirst = true; isLive(drop); isFirst = false) {
         const Vec2 landing = hero() + Vec2{1.0 * randomInt(-kReach, kReach), 10.0 * randomInt(-20, 20)};
         if (!floor.contains(landing)) {
             co_await util::makeTimer(2000ms + stagger);
             continue;
         }
-        // The first, unseen fall spreads the drops out in time.
-        const bool isFirst = !splash;
         drop->setPosition(landing.x, landing.y - screen::height);
         drop->alpha = isFirst ? 0 : 0.1;
         co_await transition(drop, {.y = landing.y, .delay = isFirst ? stagger : Millis()});
         drop->alpha = 0;
-        if (isFirst) splash.emplace(ground);
+        if (!splash) splash.emplace(ground);
         splash->showAt(landing);
     }
 }

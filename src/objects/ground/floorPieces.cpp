@@ -74,7 +74,7 @@ HoleLook holeLookOf(const Record& entry) {
     HoleLook look;
     for (const std::vector<double>& cells : entry.matrix("shape")) {
         std::vector<bool>& row = look.shape.emplace_back();
-        for (const double cell : cells) row.push_back(cell != 0);
+        for (const double cell : cells) row.push_back(cell == 1);  // Only 1 fills a cell.
     }
     look.img = entry.text("img", look.img);
     look.inerme = entry.flag("inerme");

@@ -199,7 +199,10 @@ void addGearIcon(std::string_view image) {
 }
 
 void showRadar() {
-    hud().radar->isVisible = true;
+    const Ref<Radar>& radar = hud().radar;
+    radar->isVisible = true;
+    radar->setScale(0.1);
+    transition(radar, {.scale = 1, .easing = Easing::outElastic});
 }
 
 }  // namespace mirefall

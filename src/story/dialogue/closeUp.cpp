@@ -14,7 +14,11 @@ constexpr Millis kZoomTime = 3000ms;
 }  // namespace
 
 void CloseUp::show(const std::string& name) {
-    if (name.empty()) return hide();
+    if (name.empty()) {
+        // A line without a picture ends the last one: when it comes back, it zooms in afresh.
+        lastName_.clear();
+        return hide();
+    }
     if (!grp_) build();
     setShown(true);
     if (std::exchange(lastName_, name) == name) return;

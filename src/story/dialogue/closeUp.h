@@ -9,7 +9,8 @@ namespace mirefall {
 
 class CloseUp {
 public:
-    /// A picture of "scenes/primipiani"; the one shown last goes on with its zoom. No name hides it.
+    /// A picture of "scenes/primipiani"; the one shown last goes on with its zoom. No name hides it and
+    /// forgets the last one.
     void show(const std::string& name);
     void hide() { setShown(false); }
 

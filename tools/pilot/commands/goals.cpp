@@ -84,7 +84,7 @@ void fight(Player& player, Arguments& arguments) {
 }
 
 void skipDialogue(Player& player, Arguments&) {
-    player.skipDialogue();
+    player.skipDialogue(true);
 }
 
 void choose(Pilot& pilot, Arguments& arguments) {

@@ -7,6 +7,7 @@
 #include "platform/time/clock.h"
 #include "play/actionButton.h"
 #include "play/controls/controls.h"
+#include "story/dialogue/dialogue.h"
 #include "ui/buttons/roundButton.h"
 #include "world/level.h"
 
@@ -69,8 +70,9 @@ void Player::step(int frames) {
     }
 }
 
-void Player::skipDialogue() {
-    for (int frame = 0; isWatching() && offeredChoices().empty(); ++frame) {
+void Player::skipDialogue(bool evenInPlay) {
+    const auto isTalking = [evenInPlay] { return isWatching() || (evenInPlay && dialogue::hidesGUI()); };
+    for (int frame = 0; isTalking() && offeredChoices().empty(); ++frame) {
         lift(left_);
         lift(right_);
         if (frame % kFramesBetweenTaps == 0 && level().isReady) {

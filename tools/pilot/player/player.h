@@ -20,8 +20,9 @@ public:
     /// Taps through any dialogue and shakes off whatever clings, until the hero obeys the stick. Fails at a
     /// choice.
     void regainControl();
-    /// Taps through the dialogue until it ends or offers a choice.
-    void skipDialogue();
+    /// Taps through the dialogue until it ends or offers a choice. `evenInPlay` also taps away the lines that
+    /// come up while play goes on, which hide the HUD until they end.
+    void skipDialogue(bool evenInPlay = false);
 
     /// Holds the stick in that direction, from the next frame on; nothing lets go of it.
     void steer(Vec2 direction);
