@@ -1,5 +1,6 @@
 #include "base/save/look.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -45,13 +46,13 @@ Range rangeOf(std::string_view name) {
     return {};
 }
 
-/// A number, or a text that holds one, with nothing after the point; booleans are not numbers here.
+/// A number, or a text that holds one, with nothing after the point, brought into its range; booleans are
+/// not numbers here.
 std::optional<int> wholeNumber(const Json& value, Range range) {
     if (!value.is_number() && !value.is_string()) return std::nullopt;
     const std::optional<double> number = json::number(value);
     if (!number || !std::isfinite(*number) || std::floor(*number) != *number) return std::nullopt;
-    if (*number < range.lowest || *number > range.highest) return std::nullopt;
-    return static_cast<int>(*number);
+    return static_cast<int>(std::clamp<double>(*number, range.lowest, range.highest));
 }
 
 /// Only reading changes the record.
