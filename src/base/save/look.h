@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ struct Look {
     std::string toJson() const;
     /// Decodes over the defaults; nothing when the text is not a JSON object.
     static std::optional<Look> fromJson(std::string_view text);
+    /// A look that another player sent. Its values name pictures, so each must be a whole number, which is
+    /// brought into its part's range; any other value leaves that member `kUnreadable`, and the part is
+    /// drawn as a stand-in.
+    static std::optional<Look> fromOthers(std::string_view text);
+
+    static constexpr int kUnreadable = std::numeric_limits<int>::min();
 };
 
 struct StyleRange {

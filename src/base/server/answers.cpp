@@ -33,7 +33,7 @@ std::optional<std::string> recordText(const Json& value) {
 }
 
 ChartRow chartRow(const Json& row) {
-    return {Look::fromJson(recordText(at(row, "aspetto_personaggio")).value_or("")).value_or(Look()),
+    return {Look::fromOthers(recordText(at(row, "aspetto_personaggio")).value_or("")).value_or(Look()),
             textOf(at(row, "nome_personaggio")),
             textOf(at(row, "country")),
             numberOf(at(row, "storia")),
@@ -66,7 +66,7 @@ std::optional<News> news(const Json& answer) {
 King king(const Json& answer) {
     const Json& leader = at(answer, "evento_corrente");
     const std::string look = recordText(at(leader, "aspetto_personaggio")).value_or("");
-    return {json::parse(look).contains("skin") ? Look::fromJson(look) : std::nullopt,
+    return {json::parse(look).contains("skin") ? Look::fromOthers(look) : std::nullopt,
             textOf(at(leader, "nome_personaggio")),
             integerOf(at(leader, "record_monete")),
             integerOf(at(leader, "montepremi")),
