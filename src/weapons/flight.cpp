@@ -1,6 +1,7 @@
 // A weapon from the throw to the landing, and what it does to what it meets.
 #include "base/util/timers.h"
 #include "media/sound/soundMng.h"
+#include "weapons/armi.h"
 #include "weapons/weapon.h"
 #include "world/services.h"
 
@@ -13,12 +14,6 @@ constexpr double kLandingNoiseRange = 400;
 /// Long enough to carry it a little past its target.
 Millis flightTime(double distance) {
     return 1100ms * std::max(0.0, distance / kThrowSpeed - 0.02);
-}
-
-bool isInTheWay(const Entity& other) {
-    const bool isPushed = level().ch && level().ch->spingendo == &other;
-    return !(other.isPersonaggioPrincipale || other.attraversabile || other.setIsSensor || other.isRumore ||
-             other.isAmico || other.ignoraArma || other.isProiettile || isPushed);
 }
 
 void freezeToDeath(Enemy& zombie) {
@@ -35,6 +30,12 @@ void freezeToDeath(Enemy& zombie) {
 }
 
 }  // namespace
+
+bool isInTheWay(const Entity& other) {
+    const bool isPushed = level().ch && level().ch->spingendo == &other;
+    return !(other.isPersonaggioPrincipale || other.attraversabile || other.setIsSensor || other.isRumore ||
+             other.isAmico || other.ignoraArma || other.isProiettile || isPushed);
+}
 
 void Weapon::listenToContacts() {
     onContact([this](Entity& other, ContactPhase phase) { touch(other, phase); });
