@@ -13,11 +13,13 @@ constexpr std::size_t kFatalMemoryWarnings = 3;
 constexpr double kLowMemoryGb = 2;
 
 bool onKey(const KeyEvent& event) {
-    if (event.ignore) return false;
-    util::state().onKeyForCurrentMenu(event);
+    // A field's own keys stay out of the menus, but the back key still closes what is open.
+    if (!event.ignore) util::state().onKeyForCurrentMenu(event);
     if (event.phase != KeyPhase::down) return false;
 
-    const bool isBack = event.keyName == "back" || (util::isSimulator() && event.keyName == "deleteBack");
+    // A field's own delete key only deletes.
+    const bool isBack =
+        event.keyName == "back" || (util::isSimulator() && !event.ignore && event.keyName == "deleteBack");
     if (isBack && !isLoading() && util::state().backAction) {
         util::state().backAction();
         return true;

@@ -6,8 +6,10 @@
 #include "base/assets/spriteCreator.h"
 #include "base/base.h"
 #include "base/log/crashReport.h"
+#include "base/text/languageFile.h"
 #include "media/filters/filters.h"
 #include "media/sound/soundMng.h"
+#include "menu/menu.h"
 #include "platform/platform.h"
 #include "platform/system/files.h"
 #include "play/actionButton.h"
@@ -29,7 +31,7 @@ Ref<Group>& hintGroup() {
 
 void defineScenes() {
     scenes::define(std::string(kLevelScene), [] { return std::make_unique<Gioco>(); });
-    // TODO: define the menu scene (kMenuScene) once it exists.
+    scenes::define(std::string(kMenuScene), [] { return std::make_unique<Menu>(); });
 }
 
 /// In the simulator, what a developer has put into the resource folder by hand is taken in at each start.
@@ -41,14 +43,19 @@ void rebuildDerivedFiles() {
     };
     util::state().ignoresArchive = !isOn("ZUK_MODE");
     try {
+        print("checking langs...");
+        print("creating langs...");
+        txtSource::prepare(files::resourceFolder());
+        print("creating langs over.");
         print("loading sprites...");
         for (const std::string& problem : spriteCreator::execute(files::resourceFolder()).problems)
             print("WARNING: ", problem);
         print("loading sprites over.");
         if (util::state().ignoresArchive) return;
+        // Audio embedded beside the archive stays out of it.
         buildAssetArchive(
             files::resourceFolder(),
-            {.packAudio = isOn("EMBED_AUDIO"), .key = assetArchiveKey(util::state().isEnabledSSLForBundle)});
+            {.packAudio = !isOn("EMBED_AUDIO"), .key = assetArchiveKey(util::state().isEnabledSSLForBundle)});
     } catch (const PackError& error) {
         print("ERROR: ", error.what());
     }
@@ -63,7 +70,8 @@ void applyServerSettings(const ServerSettings& switches) {
     gameProgress::serverSettings() = switches;
     if (switches.salvaLogs) util::installPrintHook();
     // TODO: start the ad module here when `adsOn` is on and the platform is not Android.
-    util::state().EVENTI_ON = switches.eventiOn || gameProgress::settings().isTamb;
+    // Only ever on: the menu may have turned it on for a developer before the answer came.
+    if (switches.eventiOn || gameProgress::settings().isTamb) util::state().EVENTI_ON = true;
 }
 
 void prepareSettings() {

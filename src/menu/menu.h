@@ -3,10 +3,16 @@
 #pragma once
 
 #include "base/util/state.h"
+#include "platform/time/timer.h"
 
 namespace mirefall {
 
+class BatteryWidget;
+class MenuButton;
 class Scenario;
+class Shape;
+class SmartSprite;
+class StatsBar;
 
 class Menu : public GameScene {
 public:
@@ -22,11 +28,39 @@ public:
     void zoomIn();
     void zoomOut();
 
+    /// Slides the menu's controls away and opens the character editor.
+    void configura();
+    /// Brings the controls back once the editor has closed, with the hero in his new look.
+    void onAfterConfigurazione();
+    /// Whether the character editor shows.
+    bool isEditorOpen() const;
+
     // Bottom to top inside `mainFrame`; the editor adds its groups above them all.
     Ref<Group> mainFrame, grpBG, grpPersonaggio, grpSelezioneLivello, grpGUI;
     bool filePersonaggioCaricato = false;  ///< The hero figure stands on the backdrop.
     Group* personaggio = nullptr;          ///< The editor's preview figure, while the editor shows.
     Scenario* scenario = nullptr;          ///< The backdrop of the chapter on show.
+
+    /// The first level has no star yet: this is the game right after the tutorial.
+    bool firstGame = false;
+    Ref<SmartSprite> hero;
+    Ref<StatsBar> stats;
+    Ref<BatteryWidget> batteria;
+    Ref<MenuButton> btnGioca, btnSopravvivenza, btnConfigura, btnSocial;
+    Ref<Shape> badgeObbiettivi, badgeDiario;
+    Ref<Group> editorControls;  ///< Null or removed while the editor is closed.
+
+private:
+    void buildIcons();
+    void buildButtons();
+    /// Every 100 ms.
+    void aggiornaStats();
+    void apriObbiettivi();
+    void apriDiario();
+    void firstRun();
+
+    Action afterEditor_;  ///< Once, when the editor next closes.
+    Timer refresh_;
 };
 
 /// The menu while it is the current scene, else null.

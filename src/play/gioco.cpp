@@ -27,6 +27,7 @@
 #include "play/update/cleanUp.h"
 #include "play/update/hunters.h"
 #include "play/update/worldUpdate.h"
+#include "screens/options/settings.h"
 #include "story/dialogue/dialogue.h"
 #include "ui/buttons/roundButton.h"
 #include "ui/popups/popUp.h"
@@ -145,7 +146,7 @@ void Gioco::fadeGUI(bool hide) {
 }
 
 void Gioco::pauseNow() {
-    // TODO: not while the settings overlay shows.
+    if (settings::isShowed()) return;
     if (isReady && !util::isPausedOrCongelato()) util::state().backAction();
 }
 
@@ -159,7 +160,7 @@ void Gioco::destroy() {
     frameEvents().lateUpdate.remove(lateListener_);
     device::events().shaken.remove(shakeListener_);
     popUp::hide();
-    // TODO: hide the settings overlay.
+    settings::hideIfShowed();
     physics::stop();
     animations::fader()->alpha = 1;
     azione = nullptr;

@@ -1,6 +1,7 @@
 #include "play/leaving.h"
 
 #include "base/base.h"
+#include "screens/options/settings.h"
 #include "world/level.h"
 
 namespace mirefall::gioco {
@@ -46,7 +47,7 @@ void goToMenu() {
 }
 
 void goToMenuWhenPossible() {
-    // TODO: hide the settings overlay when it shows.
+    settings::hideIfShowed();
     level().vaiMenuQuandoPuoi = true;
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kTitleText = 1, kTodayText = 700, kOthersText = 701;
 constexpr double kListWidth = 400, kListHeight = screen::height - 200, kRowWidth = 380, kRowGap = 10;
+constexpr double kGapUnderOthers = 40;
 constexpr Color kDone{0, 0.8, 0};
 
 class ObjectivesScreen : public Overlay {
@@ -32,6 +33,7 @@ public:
         addToday();
         bottom_ += kRowGap;
         addHeading(kOthersText);
+        bottom_ += kGapUnderOthers;
         const std::vector<Goal> goals = otherGoals();
         filling_ = util::makeTimer(
             100ms, [this, goals](TimerEvent event) { addRow(goals[event.count - 1]); },

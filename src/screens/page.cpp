@@ -38,11 +38,11 @@ void addPageExit(Overlay* page) {
         ->setScale(0.875);
 }
 
-void addScrollHints(Group* page, const ScrollView* list) {
+void addScrollHints(Group* page, const ScrollView* list, double scale) {
     for (const int side : {-1, 1}) {
         const double y = list->y() + side * list->height() / 2;
         const Ref<Node> marker = createNewImage("lib/img/scenes/menu/pezzoRuota.png", list->x(), y, page);
-        marker->yScale = -side;
+        marker->setScale(scale, -side * scale);
         transition(marker, {.y = y + side * 20, .easing = Easing::continuousLoop, .iterations = kForever});
         transitionAndRemove(marker, {.alpha = 0, .time = 1s, .delay = 1s});
     }

@@ -20,6 +20,6 @@ void addPageTitle(Group* page, const Wording& title);
 /// The button at the foot that closes it.
 void addPageExit(Overlay* page);
 /// Two markers that bob on the list's edges for a moment, to show that it scrolls.
-void addScrollHints(Group* page, const ScrollView* list);
+void addScrollHints(Group* page, const ScrollView* list, double scale = 1);
 
 }  // namespace mirefall

@@ -24,6 +24,7 @@ struct Tutorial {
     GestureHint hint{level().realMainFrame};
     Ref<Group> arrows;
     Vec2 actionButton;
+    FrameEntryId waitingForOpening = 0;
 };
 
 Tutorial& state() {
@@ -142,19 +143,43 @@ void addSkipButton() {
     button->setScale(0.75);
 }
 
+/// Counted from the end of the opening: over a black screen the hints would be out of place, and the skip
+/// button would not answer yet.
+void begin() {
+    util::makeTimer(1000ms, [] {
+        teachWalking();
+        addSkipButton();
+    });
+}
+
+/// As the level goes: what it takes down may still call its hooks, and none of them is to run a step then.
+void cleanUp() {
+    Level& scene = level();
+    scene.raccogliOff = false;
+    scene.onRaccolto = nullptr;
+    scene.onObbiettivo = nullptr;
+    scene.onDavantiUscita = nullptr;
+    if (scene.levettaFuoco) scene.levettaFuoco->onMirando = nullptr;
+}
+
 }  // namespace
 
 void show(Vec2 actionButton) {
     Level& scene = level();
+    scene.onFree = cleanUp;
     state().actionButton = actionButton;
     dialogue::board().onScreenTouched = nullptr;
     scene.joystick->pause();
     scene.raccogliOff = true;
     scene.showControls(false);
-    util::makeTimer(1000ms, [] {
-        teachWalking();
-        addSkipButton();
-    });
+    if (scene.isReady) return begin();
+    state().waitingForOpening = scene.addFrameEntry(
+        [] {
+            if (!level().isReady) return;
+            begin();
+            level().rimuoviMetodoFrame(state().waitingForOpening);
+        },
+        FrameEntry::unstoppable);
 }
 
 }  // namespace mirefall::tutorial

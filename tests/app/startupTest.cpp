@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "app/entry.h"
 #include "app/hints.h"
 #include "app/splash.h"
+#include "base/assets/archive.h"
 #include "base/base.h"
 #include "media/sound/soundMng.h"
 #include "platform/system/files.h"
@@ -9,6 +12,8 @@
 
 namespace mirefall {
 namespace {
+
+using testing::HasSubstr;
 
 /// Stands in for both of the game's scenes.
 struct Probe : GameScene {
@@ -50,6 +55,33 @@ TEST_F(Startup, AFirstRunEntersTheTutorialAndALaterOneTheMenu) {
     EXPECT_EQ(util::state().pendingDeepLink, "mirefall://events");
 }
 
+TEST_F(Startup, InTheSimulatorWhatADeveloperAddedIsTakenInAtEachStart) {
+    const TempFolder resources;
+    const auto put = [&](const std::string& path, std::string_view bytes) {
+        std::filesystem::create_directories((resources.path() / path).parent_path());
+        ASSERT_TRUE(files::write(resources.path() / path, bytes));
+    };
+    put("lib/src/translations/txt_EN.json", R"([{"index":92,"text":"old"}])");
+    put("lib/src/translations/rawTable.json", R"([{"index":92,"EN":"new"}])");
+    put("lib/sounds/effects/bang.mp3", "");
+    options.resources = resources.path();
+    options.device.isSimulator = true;
+    for (const bool isAudioEmbedded : {true, false}) {
+        put("build.settings",
+            concat("local ZUK_MODE=true\nlocal EMBED_AUDIO=", isAudioEmbedded ? "true" : "false", "\n"));
+        restart();
+        app::start();
+        step(2);
+        run().refreshScreen();
+        ASSERT_TRUE(stepUntil([&] { return !lines.empty() && logged("ZUK IMG mode on:\ttrue"); }, 10));
+        const std::optional<Archive> archive = Archive::open(resources.path() / "data.bin");
+        ASSERT_TRUE(archive);
+        EXPECT_THAT(archive->fetch("lib/src/translations/txt_EN.json").value_or(""), HasSubstr("new"));
+        EXPECT_EQ(archive->contains("lib/sounds/effects/bang.mp3"), !isAudioEmbedded);
+        errors.clear();
+    }
+}
+
 TEST_F(Startup, HintsSkipWhatThePlayerHasNotMetAndWrap) {
     gameProgress::settings().colossi = true;
     const std::pair<int, int> cases[] = {{0, 92},  {1, 115}, {6, 117005}, {16, 117016},
@@ -71,6 +103,13 @@ TEST_F(Startup, KeysAndSystemEventsReachTheGame) {
     EXPECT_EQ(backs, 0);
     pressKey("back");
     EXPECT_EQ(backs, 1);
+    // A text field's keys stay out of the menus; its back key still goes back.
+    std::string menuKeys;
+    util::state().onKeyForCurrentMenu = [&](const KeyEvent& event) { menuKeys += event.keyName; };
+    EXPECT_TRUE(inputEvents().key({.keyName = "back", .ignore = true}));
+    EXPECT_EQ(backs, 2);
+    pressKey("a");
+    EXPECT_EQ(menuKeys, "aa");
 
     auto& scene = dynamic_cast<Probe&>(*scenes::current());
     pressKey("k");

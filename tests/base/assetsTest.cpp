@@ -102,6 +102,12 @@ TEST_F(AssetsTest, TheKeyStoreGivesKeysAndAddresses) {
 
     putResource("data2.bin", resource("data2.bin").substr(0, 40));
     EXPECT_TRUE(keyStore::read(resources.path()).empty());
+
+    // The simulator builds the store afresh from its plain source.
+    putResource("keys.tambino", R"({"adsAndroid":"edited"})");
+    options.device.isSimulator = true;
+    restart();
+    EXPECT_EQ(gameSettings::key("adsAndroid"), "edited");
 }
 
 TEST_F(AssetsTest, EveryEffectFileIsAKeyAndSoAreItsAliases) {

@@ -29,24 +29,29 @@ std::string_view withoutComment(std::string_view line) {
 
 }  // namespace
 
-Pilot::Pilot(const PilotOptions& options, std::ostream& out) : out_(out) {
-    const auto resources = options.resources.empty() ? app::builtResources() : options.resources;
-    if (!std::filesystem::is_directory(resources))
-        throw PilotFailure(concat("the resource folder ", resources, " does not exist"));
+Pilot::Pilot(const PilotOptions& options, std::ostream& out) : out_(out), options_(options) {
+    if (options_.resources.empty()) options_.resources = app::builtResources();
+    if (!std::filesystem::is_directory(options_.resources))
+        throw PilotFailure(concat("the resource folder ", options_.resources, " does not exist"));
+    if (options_.documents.empty()) options_.documents = documents_.emplace().path();
+    start(options_.level.empty() ? Action() : enteringLevel(options_.level));
+}
+
+void Pilot::start(Action firstScene) {
     run_.emplace(RunOptions{
-        .resources = resources,
-        .documents = options.documents.empty() ? documents_.emplace().path() : options.documents,
-        .quiet = options.quiet,
-        .width = options.width,
-        .height = options.height,
-        .seed = options.seed,
-        .date = options.date,
-        .device = {.isSimulator = options.simulator,
+        .resources = options_.resources,
+        .documents = options_.documents,
+        .quiet = options_.quiet,
+        .width = options_.width,
+        .height = options_.height,
+        .seed = options_.seed,
+        .date = options_.date,
+        .device = {.isSimulator = options_.simulator,
                    .uiLanguage = "en-GB",
                    .localeLanguage = "en",
                    .country = "GB"},
-        .deepLink = options.link,
-        .settings = {{"server", options.server}},
+        .deepLink = options_.link,
+        .settings = {{"server", options_.server}},
     });
     logEvents().missing.add([this](std::string_view kind, std::string_view name) {
         noteTrouble(concat("the game asked for the missing ", kind, " \"", name, "\""));
@@ -55,7 +60,14 @@ Pilot::Pilot(const PilotOptions& options, std::ostream& out) : out_(out) {
         noteTrouble(concat("unhandled error ", stack, ": ", error));
         return false;
     });
-    app::start(options.level.empty() ? Action() : enteringLevel(options.level));
+    app::start(std::move(firstScene));
+}
+
+void Pilot::restart() {
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    run_.reset();
+    options_.date += kDay;
+    start({});
 }
 
 void Pilot::execute(std::string_view line) {

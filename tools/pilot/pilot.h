@@ -51,14 +51,19 @@ public:
     void touch(TouchPhase phase, int finger, Vec2 position);
     void tap(Vec2 position);
 
+    /// Ends the game and starts it again, the usual way, on the same documents a day later.
+    void restart();
+
     Run& run() { return *run_; }
     std::ostream& out() { return out_; }
 
 private:
+    void start(Action firstScene);
     void noteTrouble(std::string trouble);
     void failOnTrouble() const;
 
     std::ostream& out_;
+    PilotOptions options_;
     std::optional<TempFolder> documents_;
     std::optional<std::string> trouble_;
     std::optional<Run> run_;

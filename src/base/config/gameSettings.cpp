@@ -1,5 +1,6 @@
 #include "base/config/gameSettings.h"
 
+#include "base/assets/archive.h"
 #include "base/config/keyStore.h"
 #include "base/util/helpers.h"
 #include "base/util/state.h"
@@ -50,9 +51,21 @@ struct FoundAudioFiles : AudioFiles {
     }
 };
 
+/// In the simulator a developer edits the keys as plain JSON beside the store.
+void rebuildKeyStore() {
+    const fs::path source = files::resourceFolder() / keyStore::kSourceName;
+    if (!files::exists(source)) return;
+    try {
+        keyStore::build(source, files::resourceFolder());
+    } catch (const PackError& error) {
+        print("ERROR: ", error.what());
+    }
+}
+
 struct OpenKeyStore {
     OpenKeyStore() {
         print("init gameSettings");
+        if (util::isSimulator()) rebuildKeyStore();
         keys = keyStore::read(files::resourceFolder());
     }
     keyStore::Keys keys;

@@ -117,9 +117,13 @@ void txtSource::prepare(const fs::path& resources) {
     const Json rawTable = readList(tableFile);
     if (rawTable.empty()) return;
     for (int position = 1; const gameSettings::Language& language : gameSettings::allLangs) {
-        const std::string path = pathOf(language.code);
+        // A column name cannot hold "-", so "PT-BR" has the column "PT_BR" and the file "txt_PT-BR.json".
+        std::string column(language.code), fileCode(language.code);
+        std::ranges::replace(column, '-', '_');
+        std::ranges::replace(fileCode, '_', '-');
+        const std::string path = pathOf(fileCode);
         Json rows = readList(resources / path);
-        for (const Json& source : rawTable) mergeRow(rows, source, language.code);
+        for (const Json& source : rawTable) mergeRow(rows, source, column);
         print("lang N^\t", position++, '\t', language.code, '\t', path, '\t', rows.size());
         writeList(resources / path, rows);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/runState.h"
+
 namespace mirefall::util {
 
 std::span<const int> livelliPossibiliCampoBase(int scn) {
@@ -13,6 +15,40 @@ std::span<const int> livelliPossibiliCampoBase(int scn) {
     static constexpr std::span<const int> chapters[scnTot]{first, second, third, fourth, fifth};
     if (scn < 1 || scn > scnTot) return {};
     return chapters[scn - 1];
+}
+
+namespace {
+
+struct Palettes {
+    std::array<Color, colori::corpo.size()> corpo = colori::corpo;
+    std::array<Color, colori::occhi.size()> occhi = colori::occhi;
+    std::array<Color, colori::resto.size()> resto = colori::resto;
+    bool isMuted = false;
+};
+
+Palettes& palettes() {
+    return runState<Palettes>();
+}
+
+}  // namespace
+
+std::span<const Color> colori::paletteOf(std::string_view part) {
+    Palettes& run = palettes();
+    if (part == "pelle") return run.corpo;
+    if (part == "occhi") return run.occhi;
+    return run.resto;
+}
+
+void colori::smorza() {
+    Palettes& run = palettes();
+    if (run.isMuted) return;
+    run.isMuted = true;
+    const auto mute = [](Color& colour) {
+        const double grey = 0.299 * colour.r + 0.587 * colour.g + 0.114 * colour.b;
+        for (double* channel : {&colour.r, &colour.g, &colour.b}) *channel = 0.25 * *channel + 0.75 * grey;
+    };
+    std::ranges::for_each(run.occhi, mute);
+    std::ranges::for_each(run.resto, mute);
 }
 
 Color colori::of(std::string_view part, int index) {

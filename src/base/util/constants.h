@@ -44,7 +44,8 @@ std::span<const int> livelliPossibiliCampoBase(int scn);
 inline constexpr std::array manicheCorte{1, 10, 13, 14};
 inline constexpr std::array manicheLunghe{2, 11, 12};
 
-/// The hero's palettes: skin, eyes, and everything else.
+/// The hero's palettes: skin, eyes, and everything else. These are the colours as first painted; what the
+/// game draws with is the run's copy below, which the character editor mutes.
 namespace colori {
 inline constexpr std::array<Color, 5> corpo{
     {{0.95, 0.8, 0.7}, {0.9, 0.7, 0.6}, {0.8, 0.6, 0.6}, {0.6, 0.4, 0.4}, {0.4, 0.27, 0.27}}};
@@ -66,14 +67,12 @@ inline constexpr std::array<Color, 15> resto{{{0.6, 0, 0},
                                               {0.5, 0.5, 0.5},
                                               {0.2, 0.2, 0.2}}};
 
-/// The palette of a part of the look, such as "pelle" or "capelli".
-constexpr std::span<const Color> paletteOf(std::string_view part) {
-    if (part == "pelle") return corpo;
-    if (part == "occhi") return occhi;
-    return resto;
-}
+/// The palette of a part of the look, such as "pelle" or "capelli", as this run draws it.
+std::span<const Color> paletteOf(std::string_view part);
 /// A part's colour by its saved index, from 1; the nearest one for an index outside the palette.
 Color of(std::string_view part, int index);
+/// Moves the eye and general palettes three quarters of the way to grey, once a run. Skin keeps its tones.
+void smorza();
 }  // namespace colori
 
 /// The key names of keyboard navigation and of the movement stick.

@@ -64,7 +64,7 @@ Task showObjectivesToast(int exp) {
     toast->setFillColor(kGain);
     toast->alpha = 0;
     co_await transition(toast, {.alpha = 1});
-    transitionAndRemove(toast, {.y = -20, .alpha = 0, .delay = 5500ms});
+    transitionAndRemove(toast, {.y = toast->y() - 20, .alpha = 0, .delay = 5500ms});
 }
 
 void showCompletion(int stars) {

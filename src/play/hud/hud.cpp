@@ -4,7 +4,9 @@
 #include "platform/platform.h"
 #include "play/hud/combo.h"
 #include "play/hud/torchBattery.h"
+#include "play/leaving.h"
 #include "play/update/hunters.h"
+#include "screens/options/settings.h"
 #include "ui/hud/heartbeat.h"
 #include "ui/hud/radar.h"
 #include "ui/ui.h"
@@ -135,12 +137,15 @@ void openSettings() {
     if (scene.gameOverDone || !scene.isReady || util::isPausedOrCongelato()) return;
     // An event runs against the clock, so it cannot be paused.
     if (util::state().isEvento) return popUp::ask(kLeaveText, [&scene] { scene.vaiMenuQuandoPuoi = true; });
-    // TODO: pause and open the options overlay, and then show the settings button outside events too.
+    scene.pauseGame();
+    settings::show({.hideExitGame = gameProgress::tmp().tutorialMode,
+                    .onClose = [&scene] { scene.resumeGame(); },
+                    .rigioca = gioco::rigioca,
+                    .goToMenu = gioco::goToMenuWhenPossible});
 }
 
 void addButtons() {
     const Ref<Node> settings = addIcon("scenes/menu/iconaSettings", kSettingsPlace);
-    settings->isVisible = util::state().isEvento;
     createButton(settings, openSettings, kNoGrow);
     util::state().backAction = openSettings;
     // TODO: the buttons of the phone, the friends' boosts and the shop, at the top right.

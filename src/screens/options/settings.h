@@ -8,14 +8,25 @@ namespace mirefall::settings {
 /// What the scene under the overlay offers. The defaults are the main menu's.
 struct Caller {
     bool hideExitGame = true;  ///< Leaves out the rows that restart and leave the level.
-    Action onClose;
+    Action onClose;            ///< Called on every close.
     Action rigioca, goToMenu;  ///< Each runs once the player has confirmed.
 };
 
-/// Does nothing while it is open.
+/// Does nothing while it is open. Every row is built afresh from the saved settings and the current scene.
 void show(Caller caller = {});
 bool isShowed();
-/// Closes it at once, saves the settings and calls `onClose`. A scene calls this when it is destroyed.
+/// Slides it away and then closes it, once an opening. The back key and the close row call it.
+bool sbiadisciEChiudi();
+/// Closes it at once, saves the settings and calls `onClose`.
+void hide();
+/// `hide` while it is open. A scene calls this when it is destroyed.
 void hideIfShowed();
+
+/// What the notifications switch asks of the reminders. Empty until local notifications exist.
+struct Reminders {
+    Action init;      ///< Cancels every reminder and schedules them again.
+    Action cancella;  ///< Cancels every reminder.
+};
+Reminders& reminders();
 
 }  // namespace mirefall::settings

@@ -10,7 +10,7 @@ namespace mirefall {
 namespace {
 
 constexpr double kFontSize = 16, kMinFontSize = 8, kPadding = 8;
-constexpr Gradient kDarkFill{{0.16, 0.11, 0.14, 0.75}, {0.03, 0.02, 0.05, 0.75}};
+constexpr Gradient kDarkFill{{0.16, 0.11, 0.14, 0.5}, {0.03, 0.02, 0.05, 0.5}};
 constexpr Gradient kGreyFill{Color::grey(0.3, 0.5), Color::grey(0.15, 0.5)};
 constexpr Gradient kRedFill{{0.23, 0, 0, 0.75}, {0.41, 0, 0, 0.75}, GradientDirection::up};
 constexpr Gradient kYellowFill{{0.8, 0.5, 0, 0.75}, {1, 0.8, 0, 0.75}, GradientDirection::up};

@@ -56,8 +56,10 @@ void walkToThing(Player& player, Arguments& arguments) {
 
 void act(Player& player, Arguments& arguments) {
     if (!arguments.isEmpty()) return actOn(player, entityNamed(arguments.rest()));
-    player.regainControl();
-    for (int frame = 0; !btnAzione()->isVisible || !btnAzione()->button->isListening(); ++frame) {
+    const auto isOffered = [] { return btnAzione()->isVisible && btnAzione()->button->isListening(); };
+    // A level may hold the hero still and leave him only the button.
+    if (!isOffered()) player.regainControl();
+    for (int frame = 0; !isOffered(); ++frame) {
         if (frame == kFramesForOffer) throw PilotFailure("the action button offers nothing");
         player.step();
     }

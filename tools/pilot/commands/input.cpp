@@ -71,6 +71,7 @@ CommandTable inputCommands() {
         {"suspend", [](Pilot& pilot, Arguments&) { pilot.run().suspend(); }},
         {"resume", [](Pilot& pilot, Arguments&) { pilot.run().resume(); }},
         {"shake", shake},
+        {"restart", [](Pilot& pilot, Arguments&) { pilot.restart(); }},
     };
 }
 

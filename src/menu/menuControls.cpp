@@ -1,0 +1,143 @@
+// The menu's icons, buttons and badges, and the refresh that keeps them up to date.
+#include "base/base.h"
+#include "menu/badge.h"
+#include "menu/menu.h"
+#include "menu/selezioneLivello.h"
+#include "menu/socialPopup.h"
+#include "menu/statsBar.h"
+#include "screens/bestiaryBook.h"
+#include "screens/objectivesScreen.h"
+#include "screens/options/settings.h"
+#include "ui/ui.h"
+
+namespace mirefall {
+namespace {
+
+constexpr double kIconScale = 2;
+constexpr double kLeftColumn = screen::minX + 150, kRightColumn = screen::maxX - 150;
+constexpr double kBottomRow = screen::maxY - 50;
+constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13;
+constexpr std::string_view kSocialLabel = "Tamblor";
+
+/// The rows of the two button columns, from -1 at the top to 2.
+constexpr double row(int k) {
+    return screen::centerY - 30 + 50 * k;
+}
+
+constexpr Color kUnderLabelColour{1, 0.8, 0.7};
+constexpr double kUnderLabelSize = 10, kUnderLabelWidth = 100, kUnderLabelHeight = 12;
+constexpr double kUnderLabelDrop = 12, kTextLift = 5;
+
+/// A small line under the button's own text, which moves up to make room.
+void addUnderLabel(MenuButton* button, const std::string& text) {
+    const Ref<OutlinedText> label =
+        createOutlinedText(button, text, 0, kUnderLabelDrop - kUnderLabelHeight / 2, kUnderLabelSize,
+                           kUnderLabelWidth, kUnderLabelHeight);
+    label->setFillColor(kUnderLabelColour);
+    button->testo->translate(0, -kTextLift);
+}
+
+Ref<SmartSprite> addIcon(Group* grp, std::string_view sprite, double x, double y) {
+    Ref<SmartSprite> icon = newSmartSprite(sprite, "go", grp, x, y);
+    icon->anchorY = 0.5;
+    icon->setScale(kIconScale);
+    return icon;
+}
+
+/// The yellow look taken back: the label's shine goes and the box is as it was made.
+void plainStyle(MenuButton* button) {
+    disabilitaBottone(button);
+    abilitaBottone(button, true);
+}
+
+}  // namespace
+
+void Menu::buildIcons() {
+    stats = creaStatsBar(grpGUI);
+
+    const Ref<Picture> options =
+        createNewImage("lib/img/scenes/menu/iconaSettings.png", screen::maxX - 50, screen::minY + 50, grpGUI);
+    options->setScale(kIconScale);
+    createButton(
+        options, [] { settings::show(); }, kNoGrow);
+
+    batteria = statoBatteria(grpGUI, screen::centerX, kBottomRow);
+    batteria->infinito();
+
+    const Settings& settings = gameProgress::settings();
+    badgeDiario =
+        creaBadge(grpGUI, screen::minX + 78, kBottomRow, badge::colorSbloccato, settings.zombieSbloccato);
+    badgeDiario->isHitTestable = true;
+    createButton(
+        badgeDiario, [this] { apriDiario(); }, kNoGrow);
+    addIcon(grpGUI, "iconaDiario.png", screen::minX + 60, kBottomRow);
+
+    badgeObbiettivi = creaBadge(grpGUI, screen::minX + 140, kBottomRow,
+                                settings.obbiettivoSbloccato ? badge::colorSbloccato : badge::colorNew,
+                                settings.nuovoObbiettivoDelGiorno || settings.obbiettivoSbloccato);
+    createButton(
+        addIcon(grpGUI, "iconaGoals.png", screen::minX + 140, kBottomRow), [this] { apriObbiettivi(); },
+        kNoGrow);
+    // TODO: the shop icon with its swinging sign, once the shop exists.
+    // TODO: the news icon and its badge, once news can be fetched.
+}
+
+void Menu::buildButtons() {
+    // TODO: the leaderboards button (text 10) in the left column's top row, once they exist.
+    btnSocial = createCoolButtonMenu(
+        std::string(kSocialLabel), [this] { socialPopup::show(grpGUI); }, kLeftColumn, row(0), grpGUI);
+    // TODO: the account button (text 80) in the left column's third row, once the account screens exist.
+    btnConfigura = createCoolButtonMenu(
+        kCustomiseText,
+        [this] {
+            if (!gameProgress::settings().nuoviAccessori.empty()) plainStyle(btnConfigura);
+            configura();
+        },
+        kLeftColumn, row(2), grpGUI);
+    if (!gameProgress::settings().nuoviAccessori.empty()) bottoneGiallo(btnConfigura);
+
+    // TODO: the base camp button (text 14) in the right column's top row, once it exists.
+    btnSopravvivenza = createCoolButtonMenu(
+        kSurvivalText, [] { selezioneLivello::apriSopravvivenza(); }, kRightColumn, row(0), grpGUI);
+    if (const std::string label = menuStats::etichettaSopravvivenza(gameProgress::progress().sop);
+        !label.empty())
+        addUnderLabel(btnSopravvivenza, label);
+
+    btnGioca = createCoolButtonMenu(
+        kPlayText, [] { selezioneLivello::apriSelezioneLivello(); }, kRightColumn, row(1), grpGUI);
+    Progress& progress = gameProgress::progress();
+    progress.perc = menuStats::completamento(progress);
+    addUnderLabel(btnGioca, menuStats::etichettaCompletamento(progress.perc));
+    // TODO: the events button (text 4) in the right column's last row, once events exist.
+
+    disabilitaBottone(btnGioca);
+    disabilitaBottone(btnSopravvivenza);
+}
+
+void Menu::aggiornaStats() {
+    stats->aggiorna();
+    abilitaBottone(btnGioca);
+    // Survival waits until the first story level has a star.
+    if (firstGame)
+        disabilitaBottone(btnSopravvivenza);
+    else
+        abilitaBottone(btnSopravvivenza);
+    if (batteria->label->isVisible) batteria->infinito();
+}
+
+void Menu::apriObbiettivi() {
+    obbiettivi::show(grpGUI);
+    Settings& settings = gameProgress::settings();
+    settings.nuovoObbiettivoDelGiorno = settings.obbiettivoSbloccato = false;
+    gameProgress::saveSettings();
+    badgeObbiettivi->isVisible = false;
+}
+
+void Menu::apriDiario() {
+    gameProgress::settings().zombieSbloccato = false;
+    gameProgress::saveSettings();
+    badgeDiario->isVisible = false;
+    diario::show(grpGUI);
+}
+
+}  // namespace mirefall
