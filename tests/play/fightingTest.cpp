@@ -24,5 +24,14 @@ TEST_F(Fighting, AThrowAlongAWallIsMadeClearOfIt) {
     }
 }
 
+// The radio breaks on the zombie, and nothing else in the level could hurt it: that is said as it is.
+TEST_F(Fighting, SaysSoWhenTheWeaponsHaveRunOut) {
+    enter(R"({"zombies": [{"classe": 1, "chiave": "z", "vita": 10, "distratto": true, "x": 300, "y": -60}],
+              "armi": [{"tipo": "radio", "x": 150, "y": -60}]})");
+    EXPECT_THAT([&] { pilot->execute("fight z"); },
+                testing::ThrowsMessage<PilotFailure>(testing::HasSubstr("the weapons have run out")));
+    EXPECT_EQ(object("z").asEnemy()->vita, 9);
+}
+
 }  // namespace
 }  // namespace mirefall

@@ -153,7 +153,9 @@ void arm(Player& player, bool gunWillDo) {
             actOn(player, *container);
             idleFrames = 0;
         } else {
-            throw PilotFailure("there is no weapon left that the hero can get to");
+            // Every throw costs a weapon, so a level may hold less than its zombies can take.
+            throw PilotFailure(things.empty() ? "the weapons have run out: none is left whole"
+                                              : "there is no weapon left that the hero can get to");
         }
     }
     player.steer({});
