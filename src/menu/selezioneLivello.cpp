@@ -237,8 +237,7 @@ void apriSelezioneLivello(std::optional<int> giaAperto) {
 
     const Ref<MenuButton> close = createCoolButtonMenu(kCloseText, chiudi, screen::centerX,
                                                        (screen::maxY - 60 + screen::centerY + 140) / 2, grid);
-    close->bg->setFillColor(tint);
-    close->bg->setGradient(close->defFill);
+    tingiBottone(close, tint);
 
     if (giaAperto) {
         grid->setX(kSlide * *giaAperto);
