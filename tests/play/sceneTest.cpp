@@ -67,6 +67,9 @@ TEST_F(LevelScene, LeavingSavesOnceAndNothingOfTheLevelRunsAfterwards) {
     bool hasRun = false;
     level().onFree = [&] { util::makeTimer(1ms, [&] { hasRun = true; }); };
     level().mainFrame->onRemoved.add([&] { timers::start(1ms, [&] { hasRun = true; }); });
+    // A line still on the board when the player leaves is not read to its end.
+    level().converse(1359, 1359, nullptr, [&] { hasRun = true; });
+    step(1);
     // What the menu does on its first entry, so that the entry saves nothing more.
     avviaAutoRicarica();
     obbiettivi::load();
