@@ -51,6 +51,12 @@ TEST_F(LevelScene, AChapterOpensSlowlyUnderItsTitleAndOtherLevelsQuickly) {
     EXPECT_DOUBLE_EQ(level().zombieSpeed, 1.24);
     EXPECT_EQ(soundMng::currentMusic(), "chiesa");
     EXPECT_EQ(gameProgress::settings().curSong, 1);
+
+    // After the last of the eleven songs the rotation starts again.
+    gameProgress::settings().curSong = 11;
+    gameProgress::substituteLevel(1, 3, {"third", patched("{}")});
+    gioco::prossimoLivello();
+    EXPECT_EQ(gameProgress::settings().curSong, 1);
 }
 
 TEST_F(LevelScene, GoingOnFromAChaptersLastLevelUnlocksTheNextChapter) {
