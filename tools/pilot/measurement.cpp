@@ -7,15 +7,6 @@
 #include <numeric>
 
 namespace mirefall {
-namespace {
-
-template <class F>
-double millisecondsOf(F work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return Millis(std::chrono::steady_clock::now() - start).count();
-}
-
 double mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
@@ -30,8 +21,6 @@ double residentMegabytes() {
     std::ifstream("/proc/self/statm") >> size >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
-
-}  // namespace
 
 Measurement measure(Pilot& pilot, int frames) {
     if (frames < 1) throw PilotFailure("there must be at least one frame to measure");

@@ -1,6 +1,9 @@
 // What frames cost, for the `measure` command and for benchmarks.
 #pragma once
 
+#include <chrono>
+#include <vector>
+
 #include "pilot/pilot.h"
 
 namespace mirefall {
@@ -11,6 +14,19 @@ struct Measurement {
     double drawCalls = 0;
     double rssMb = 0;  ///< At the end.
 };
+
+template <class F>
+double millisecondsOf(F work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Of at least one value.
+double mean(const std::vector<double>& values);
+double percentile99(std::vector<double> values);
+/// This process's, now.
+double residentMegabytes();
 
 /// Runs and draws that many frames, at least one.
 Measurement measure(Pilot& pilot, int frames);
