@@ -8,7 +8,8 @@
 
 namespace mirefall::bench {
 
-/// Milliseconds of each frame: 100 moving and 300 still boxes, and 360 rays on every second frame.
+/// Milliseconds of processor time of each frame, as the game's logic is measured: 100 moving and 300 still
+/// boxes, and 360 rays on every second frame.
 std::vector<double> physicsFloor(int frames);
 
 /// Milliseconds of each frame, until the picture is finished: seven full-screen blended layers and 300

@@ -38,9 +38,11 @@ LevelCosts measureLevel(const std::filesystem::path& file, int width, int height
     std::ostringstream reports;
     Pilot pilot = quietPilot(file, width, height, reports);
     LevelCosts costs;
+    // Drawing as a window would, so that the pictures go to the renderer as they are made.
     for (int frame = 0; !currentLevel(); ++frame) {
         if (frame == Pilot::kPatienceFrames) throw PilotFailure("the level did not start");
-        costs.buildMs = millisecondsOf([&] { pilot.step(); });
+        pilot.run().draw();
+        costs.build = durationOf([&] { pilot.step(); });
     }
     pilot.until("the level's opening", isReady);
     startHunt();

@@ -8,7 +8,7 @@
 namespace mirefall::bench {
 
 struct LevelCosts {
-    double buildMs = 0;  ///< The frame in which the level is built.
+    Duration build;      ///< The frame in which the level is built.
     Measurement frames;  ///< Once its opening is over, with the zombies on their way.
 };
 

@@ -57,8 +57,9 @@ int runPart(const std::vector<std::string>& arguments) {
     } else if (name == "level") {
         const LevelCosts costs = measureLevel(arguments.at(1), number(2), number(3), number(4));
         const Measurement& frames = costs.frames;
-        std::cout << costs.buildMs << ' ' << frames.logicMs << ' ' << frames.logicP99Ms << ' '
-                  << frames.drawMs << ' ' << frames.rssMb << '\n';
+        std::cout << costs.build.cpuMs << ' ' << frames.logicCpuMs << ' ' << frames.logicCpuP99Ms << ' '
+                  << frames.drawMs << ' ' << frames.rssMb << ' ' << costs.build.wallMs << ' '
+                  << frames.logicMs << ' ' << frames.logicP99Ms << '\n';
     } else if (name == "churn") {
         const Churn churn = measureChurn(arguments.at(1), number(2), number(3));
         std::cout << churn.afterFewMb << ' ' << churn.afterManyMb << '\n';
@@ -129,7 +130,10 @@ int runAll(int frames, int rounds) {
               << sizeName(kSmall) << ", " << largeFloor.at(0) << " ms at " << sizeName(kLarge)
               << "; the drawing floor's process holds " << smallFloor.at(1) << " MB.\n"
               << "Medians of " << rounds << " rounds of " << frames << " frames of " << kZombies
-              << " zombies hunting the hero among " << kFurnishedObjects << " objects.\n\n";
+              << " zombies hunting the hero among " << kFurnishedObjects << " objects. Logic and building\n"
+              << "are the processor time of the game's thread; by the wall clock they took " << small.at(6)
+              << " ms a frame, " << small.at(7) << " ms in the 99th percentile, and " << small.at(5)
+              << " ms.\n\n";
     printTable(std::cout, {
                               {"logic per frame, mean", small.at(1), physics, 4},
                               {"logic per frame, 99th percentile", small.at(2), physics, 15},

@@ -59,7 +59,7 @@ std::vector<double> physicsFloor(int frames) {
 
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
-        const double time = millisecondsOf([&] {
+        const Duration time = durationOf([&] {
             // The figures walk: each frame sets their velocities again, as the game's walkers do.
             for (b2Body* body : moving) body->SetLinearVelocity(body->GetLinearVelocity());
             world.Step(kStep, kVelocityIterations, kPositionIterations);
@@ -71,7 +71,7 @@ std::vector<double> physicsFloor(int frames) {
                 }
             }
         });
-        times.push_back(time);
+        times.push_back(time.cpuMs);
     }
     return times;
 }
