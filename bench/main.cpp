@@ -60,6 +60,8 @@ int runPart(const std::vector<std::string>& arguments) {
         std::cout << costs.build.cpuMs << ' ' << frames.logicCpuMs << ' ' << frames.logicCpuP99Ms << ' '
                   << frames.drawMs << ' ' << frames.rssMb << ' ' << costs.build.wallMs << ' '
                   << frames.logicMs << ' ' << frames.logicP99Ms << '\n';
+    } else if (name == "level-file") {
+        std::cout << furnishedLevel(number(1));
     } else if (name == "churn") {
         const Churn churn = measureChurn(arguments.at(1), number(2), number(3));
         std::cout << churn.afterFewMb << ' ' << churn.afterManyMb << '\n';
