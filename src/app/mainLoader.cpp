@@ -64,6 +64,7 @@ void rebuildDerivedFiles() {
 void setupImg() {
     if (util::isSimulator()) rebuildDerivedFiles();
     util::loadBundleReader();
+    loadSpriteCatalogue();
 }
 
 void applyServerSettings(const ServerSettings& switches) {

@@ -177,10 +177,11 @@ void init() {
 
 void learnObstacles() {
     Grid& cells = grid();
+    const Hook<bool(Node&)> blocks = [](Node& node) { return blocksWalking(&node); };
     for (int index = 0; index < cells.size(); ++index) {
         const Bounds probe =
             Bounds::around(cells.centreOf(cells.cellAt(index)), kProbeHalfSize, kProbeHalfSize);
-        if (std::ranges::any_of(physics::queryRegion(probe), blocksWalking)) cells.walkable[index] = false;
+        if (physics::isAnyInRegion(probe, blocks)) cells.walkable[index] = false;
     }
 }
 

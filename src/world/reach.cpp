@@ -15,10 +15,10 @@ struct RayBuffer {
     std::vector<RayHit> hits;
 };
 
-/// Good until the next call.
-const std::vector<RayHit>& hitsBetween(Vec2 from, Vec2 to) {
+/// Good until the next call. With `ends`, only as far as the first hit that it takes.
+const std::vector<RayHit>& hitsBetween(Vec2 from, Vec2 to, const Hook<bool(Node&)>& ends = nullptr) {
     std::vector<RayHit>& hits = level().state<RayBuffer>().hits;
-    physics::rayCast(from, to, hits);
+    physics::rayCast(from, to, hits, ends);
     return hits;
 }
 
@@ -38,10 +38,15 @@ Vec2 aimPoint(const Target& target) {
 
 Reach isAccessibile(const Target& who, const Target& target, Rays rays, const Entity* mirano) {
     const Vec2 end = aimPoint(target);
+    // What lies beyond the hit that settles the answer is not searched for: zombies ask on every thought.
+    const Hook<bool(Node&)> settles = [&](Node& node) {
+        const Entity* thing = entityOf(&node);
+        return thing && thing != who.entity && (!letsThrough(*thing, mirano) || thing == target.entity);
+    };
     Reach reach{};
     for (const Vec2 offset : kRayStarts) {
         reach = {true, target.entity};
-        for (const RayHit& hit : hitsBetween(who.position() + offset, end)) {
+        for (const RayHit& hit : hitsBetween(who.position() + offset, end, settles)) {
             Entity* thing = entityOf(hit.object);
             if (!thing || thing == who.entity) continue;
             reach = {letsThrough(*thing, mirano), thing};

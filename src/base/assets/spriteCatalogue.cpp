@@ -76,9 +76,14 @@ const Sequence* SpriteData::animation(std::string_view name) const {
     return found == animations->end() ? nullptr : &*found;
 }
 
-const SpriteData* findSpriteData(std::string_view dataName) {
+void loadSpriteCatalogue() {
     Catalogue& catalogue = runState<Catalogue>();
     if (!catalogue.isLoaded) load(catalogue);
+}
+
+const SpriteData* findSpriteData(std::string_view dataName) {
+    loadSpriteCatalogue();
+    const Catalogue& catalogue = runState<Catalogue>();
     const auto found = catalogue.entries.find(dataName);
     return found == catalogue.entries.end() ? nullptr : &found->second;
 }

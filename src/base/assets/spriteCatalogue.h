@@ -25,6 +25,9 @@ struct SpriteData {
     const Sequence* animation(std::string_view name) const;
 };
 
+/// Reads the catalogue now, as the loader does, so that the first level to need it does not stop for it.
+void loadSpriteCatalogue();
+
 /// The entry of a sheet's file name, such as "zombie_1.png", good for the whole run. Null when there is
 /// none; the caller reports that.
 const SpriteData* findSpriteData(std::string_view dataName);

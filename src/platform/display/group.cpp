@@ -1,5 +1,7 @@
 #include "platform/display/group.h"
 
+#include <algorithm>
+
 #include "platform/core/runState.h"
 #include "platform/render/painter.h"
 
@@ -46,12 +48,23 @@ void Group::removeChildren() {
 void Group::lower(const std::vector<Node*>& inOrder) {
     // A child without a parent is one that is on its way down. Of two mentions the last counts.
     std::vector<Ref<Node>> restacked;
-    restacked.reserve(children_.size());
+    restacked.reserve(inOrder.size());
     for (auto node = inOrder.rbegin(); node != inOrder.rend(); ++node) {
         if (!*node || (*node)->parent_ != this) continue;
         (*node)->parent_ = nullptr;
         restacked.emplace_back(*node);
     }
+    // The level restacks its world on every frame, and mostly nothing has moved: then only those at the
+    // back are looked at, not every child.
+    const bool isInPlace =
+        restacked.size() <= children_.size() &&
+        std::equal(restacked.begin(), restacked.end(), children_.begin(),
+                   [](const Ref<Node>& a, const Ref<Node>& b) { return a.get() == b.get(); });
+    if (isInPlace) {
+        for (const Ref<Node>& node : restacked) node->parent_ = this;
+        return;
+    }
+    restacked.reserve(children_.size());
     for (Ref<Node>& child : children_)
         if (std::exchange(child->parent_, this)) restacked.push_back(std::move(child));
     children_ = std::move(restacked);

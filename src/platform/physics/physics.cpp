@@ -49,17 +49,38 @@ RayHit hitAt(const BodyState& state, Vec2 from, Vec2 to, double fraction) {
     return {state.node, from + (to - from) * fraction, fraction};
 }
 
+/// Collects what reaches into a box, or with `accepts` stops at the first that it takes.
 struct RegionQuery : b2QueryCallback {
     bool ReportFixture(b2Fixture* fixture) override {
         const BodyState& state = stateOf(fixture);
-        if (state.isPresent() &&
-            b2TestOverlap(&region, 0, fixture->GetShape(), 0, place, fixture->GetBody()->GetTransform()))
+        if (!state.isPresent() ||
+            !b2TestOverlap(&region, 0, fixture->GetShape(), 0, place, fixture->GetBody()->GetTransform()))
+            return true;
+        if (!accepts) {
             found.push_back(&state);
+            return true;
+        }
+        isAccepted = (*accepts)(*state.node);
+        return !isAccepted;
+    }
+
+    /// False for a box that Box2D cannot take.
+    bool run(const Bounds& box) {
+        if (!isUsable({box.xMin, box.yMin}) || !isUsable({box.xMax, box.yMax})) return false;
+        region.SetAsBox(toMetres(std::abs(box.width()) / 2), toMetres(std::abs(box.height()) / 2));
+        region.m_radius = 0;
+        place.Set(toMetres(box.centre()), 0);
+        b2AABB bounds;
+        region.ComputeAABB(&bounds, place, 0);
+        PhysicsWorld& world = physicsWorld();
+        world.walk([&] { world.box().QueryAABB(this, bounds); });
         return true;
     }
 
     b2PolygonShape region;
     b2Transform place;
+    const Hook<bool(Node&)>* accepts = nullptr;
+    bool isAccepted = false;
     std::vector<const BodyState*> found;
 };
 
@@ -89,14 +110,25 @@ std::vector<RayHit> rayCast(Vec2 from, Vec2 to) {
 }
 
 void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits) {
+    rayCast(from, to, hits, nullptr);
+}
+
+void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits, const Hook<bool(Node&)>& ends) {
     hits.clear();
+    // Box2D reports only what lies within the clip, ends included, and takes each answer as the new clip.
+    float clip = 1;
     castRay(from, to, [&](const BodyState& state, float fraction) {
         hits.push_back(hitAt(state, from, to, fraction));
-        return 1.0f;
+        if (ends && ends(*state.node)) clip = std::min(clip, fraction);
+        return clip;
     });
     std::ranges::sort(hits, {}, [](const RayHit& hit) {
         return std::pair(hit.fraction, PhysicsWorld::bodyOf(hit.object)->serial);
     });
+    if (!ends) return;
+    // Hits found before the clip came down may lie beyond it.
+    const auto last = std::ranges::find_if(hits, [&](const RayHit& hit) { return ends(*hit.object); });
+    if (last != hits.end()) hits.erase(last + 1, hits.end());
 }
 
 RayHit firstHit(Vec2 from, Vec2 to, const Hook<bool(Node&)>& accepts) {
@@ -110,21 +142,19 @@ RayHit firstHit(Vec2 from, Vec2 to, const Hook<bool(Node&)>& accepts) {
 }
 
 std::vector<Node*> queryRegion(const Bounds& region) {
-    if (!isUsable({region.xMin, region.yMin}) || !isUsable({region.xMax, region.yMax})) return {};
     RegionQuery query;
-    query.region.SetAsBox(toMetres(std::abs(region.width()) / 2), toMetres(std::abs(region.height()) / 2));
-    query.region.m_radius = 0;
-    query.place.Set(toMetres(region.centre()), 0);
-    b2AABB box;
-    query.region.ComputeAABB(&box, query.place, 0);
-    PhysicsWorld& world = physicsWorld();
-    world.walk([&] { world.box().QueryAABB(&query, box); });
-
+    if (!query.run(region)) return {};
     std::ranges::sort(query.found, {}, &BodyState::serial);
     std::vector<Node*> nodes;
     for (const BodyState* state : query.found)
         if (nodes.empty() || nodes.back() != state->node) nodes.push_back(state->node);
     return nodes;
+}
+
+bool isAnyInRegion(const Bounds& region, const Hook<bool(Node&)>& accepts) {
+    RegionQuery query;
+    query.accepts = &accepts;
+    return query.run(region) && query.isAccepted;
 }
 
 Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB) {

@@ -42,10 +42,15 @@ void setGravity(Vec2 gravity);
 std::vector<RayHit> rayCast(Vec2 from, Vec2 to);
 /// The same into a list that the caller keeps for the next ray.
 void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits);
+/// The same, but only as far as the nearest hit that `ends` takes, which is the list's last: the rest of the
+/// ray is not searched.
+void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits, const Hook<bool(Node&)>& ends);
 /// The nearest hit that `accepts` takes, without making a list; its `object` is null when there is none.
 RayHit firstHit(Vec2 from, Vec2 to, const Hook<bool(Node&)>& accepts);
 /// The nodes whose active bodies reach into the box.
 std::vector<Node*> queryRegion(const Bounds& region);
+/// Whether one of them is a node that `accepts` takes; it stops looking at the first.
+bool isAnyInRegion(const Bounds& region, const Hook<bool(Node&)>& accepts);
 
 /// Keeps two points, given in the space of the nodes' positions, at their present distance.
 Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB);

@@ -1,6 +1,7 @@
 #include "platform/display/outline.h"
 #include "platform/render/gpu.h"
 #include "platform/render/renderer.h"
+#include "platform/system/files.h"
 #include "support/pictures.h"
 #include "support/runFixture.h"
 
@@ -185,6 +186,9 @@ TEST_F(Drawing, CapturesOutliveTheirSourceAndFilesAreReadAfresh) {
     EXPECT_FALSE(readScreen().save(documents.path() / "nowhere" / "shot.png"));
     EXPECT_FALSE(textures::decode("not a picture", "junk.png"));
     EXPECT_TRUE(logged("junk.png"));
+    const std::string whole = *files::read(file);
+    EXPECT_FALSE(textures::decode(whole.substr(0, whole.size() / 2), "cut.png"));
+    EXPECT_TRUE(logged("cut.png"));
 }
 
 TEST_F(Drawing, BatchesAcrossClipsAndSkipsWhatIsOffScreen) {

@@ -41,6 +41,12 @@ TEST_F(Nodes, OrderChangesAtOnce) {
     EXPECT_THAT(group->children(), ElementsAre(c, b, a));
     group->lower({a, b, nullptr, group, a});
     EXPECT_THAT(group->children(), ElementsAre(a, b, c));
+    // Already in that order, and the nodes keep their parent.
+    group->lower({b, a});
+    EXPECT_THAT(group->children(), ElementsAre(a, b, c));
+    EXPECT_TRUE(a->parent() == group && b->parent() == group);
+    group->lower({a, c});
+    EXPECT_THAT(group->children(), ElementsAre(c, a, b));
     a->asGroup()->insert(group);
     a->asGroup()->insert(c);
     EXPECT_THAT(group->children(), ElementsAre(a, b));

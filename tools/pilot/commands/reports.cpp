@@ -30,6 +30,8 @@ void measureFrames(Pilot& pilot, Arguments& arguments) {
     report(pilot, "MEASURE",
            {{"logicMs", cost.logicMs},
             {"logicP99Ms", cost.logicP99Ms},
+            {"logicCpuMs", cost.logicCpuMs},
+            {"logicCpuP99Ms", cost.logicCpuP99Ms},
             {"drawMs", cost.drawMs},
             {"drawP99Ms", cost.drawP99Ms},
             {"drawCalls", cost.drawCalls},

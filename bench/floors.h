@@ -1,0 +1,19 @@
+// The floors that the game's costs are told against: bare Box2D and bare OpenGL ES doing a level's worth of
+// work with nothing of the game around them, measured in the same run as the game.
+#pragma once
+
+#include <vector>
+
+#include "pilot/measurement.h"
+
+namespace mirefall::bench {
+
+/// Milliseconds of processor time of each frame, as the game's logic is measured: 100 moving and 300 still
+/// boxes, and 360 rays on every second frame.
+std::vector<double> physicsFloor(int frames);
+
+/// Milliseconds of each frame, until the picture is finished: seven full-screen blended layers and 300
+/// sprites, in the headless set-up that the game uses, at that size in pixels.
+std::vector<double> drawingFloor(int width, int height, int frames);
+
+}  // namespace mirefall::bench
