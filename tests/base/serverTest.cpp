@@ -6,8 +6,8 @@
 #include "base/save/loadsave.h"
 #include "base/util/json.h"
 #include "baseFixture.h"
-#include "loopbackServer.h"
 #include "platform/system/network.h"
+#include "support/loopbackServer.h"
 
 namespace mirefall {
 namespace {
@@ -93,6 +93,12 @@ std::vector<CallCase> allCalls() {
         {"getProsismoEvento", "GET", "", false, [] { getProsismoEvento({}); }},
         {"loadServerSettings", "GET", "", false, [] { loadServerSettings({}); }},
     };
+}
+
+std::vector<std::string> allApis() {
+    std::vector<std::string> apis;
+    for (const CallCase& call : allCalls()) apis.push_back(call.api);
+    return apis;
 }
 
 TEST_F(ServerTest, EveryCallSendsItsRequestAndLogsNoSecret) {
@@ -185,20 +191,164 @@ TEST_F(ServerTest, AnswersAreDecodedTolerantly) {
     EXPECT_FALSE(answerTo(eliminaUtente, R"({"token":"x"})").value().isRefused());
 }
 
+/// A body in which every key that some call reads holds `value`, inside containers of the right kind.
+std::string everyKeyHolding(const Json& value) {
+    Json body;
+    for (const char* key : {"status", "token", "newDay", "udn", "stato_evento", "puo_riscuotere", "tot",
+                            "progressi", "settings"})
+        body[key] = value;
+    const Json row{{"aspetto_personaggio", value}, {"nome_personaggio", value}, {"storia", value},
+                   {"punteggio", value},           {"id_scelta", value},        {"percentage", value}};
+    body["news"] = {{"news", {{"Android", {{"date", value}, {"minV", value}, {"EN", {value}}}}}}};
+    body["evento_corrente"] = row;
+    body["charts"] = {{"exp", {row}}, {"kills", value}};
+    body["data"] = {row, value};
+    body["evento"] = {{"descrizione", value}, {"secondi_a_fine", value}, {"isAttivo", value}};
+    return body.dump();
+}
+
+std::vector<std::string> except(std::vector<std::string> apis, const std::vector<std::string>& left) {
+    std::erase_if(apis, [&](const std::string& api) { return std::ranges::find(left, api) != left.end(); });
+    return apis;
+}
+
+/// Each call with a callback that notes what it got, and whether any number in it is out of its range.
+struct Listener {
+    std::map<std::string, int> heard;
+    std::vector<std::string> insane;
+
+    void got(const std::string& api, bool isSane = true) {
+        ++heard[api];
+        if (!isSane) insane.push_back(api);
+    }
+    static bool finite(std::initializer_list<double> numbers) {
+        return std::ranges::all_of(numbers, [](double number) { return std::isfinite(number); });
+    }
+
+    void callAll() {
+        const auto account = [this](std::string api) {
+            return [this, api](const std::optional<AccountAnswer>&) { got(api); };
+        };
+        isServerAvailable([this](bool) { got("ping"); });
+        creaUtente("a", "b", account("creaUtente"));
+        login("a", "b", account("login"));
+        eliminaUtente(account("eliminaUtente"));
+        checkIn("d", [this](const auto&) { got("checkin"); });
+        getNews([this](const std::optional<News>&) { got("getNews"); });
+        getKing([this](const std::optional<King>&) { got("getKing"); });
+        getCharts([this](const std::optional<Charts>& charts) {
+            bool isSane = true;
+            for (const auto& [list, rows] : charts.value_or(Charts()))
+                for (const ChartRow& row : rows) isSane &= finite({row.storia, row.punteggio});
+            got("getCharts", isSane);
+        });
+        riscattaCodice("c", [this](const std::optional<int>&) { got("riscattaCodice"); });
+        getStatsScelta(1, [this](const std::vector<ChoiceShare>& shares) {
+            got("getStatsScelte", std::ranges::all_of(shares, [](const ChoiceShare& share) {
+                    return share.percentage >= 0 && share.percentage <= 100;
+                }));
+        });
+        getProsismoEvento([this](const std::optional<Evento>& evento) {
+            got("getProsismoEvento", !evento || finite({evento->secondi_a_inizio, evento->secondi_a_fine}));
+        });
+        loadServerSettings([this](const ServerSettings&) { got("loadServerSettings"); });
+        getProgressi([this](const std::optional<std::string>&) { got("getProgressi"); });
+        postProgressiEvento({}, [this](bool) { got("postProgressiEvento"); });
+        postRiscuotiKing([this](bool) { got("postRiscuotiKing"); });
+        resetPassEmail("a", "s", {"t"});
+        postProgressi("#x", {}, 7);
+        postStatsScelta(5);
+        postConsiglio("c");
+        postStat("shop_x");
+        postErrorLog("e");
+    }
+};
+
+TEST_F(ServerTest, EveryCallLivesThroughBadAnswersAndNamesThemOnce) {
+    // Those that call back with or without an answer, and those that call back only on one.
+    const std::vector<std::string> always{
+        "ping",    "creaUtente", "login",          "eliminaUtente",       "checkin",         "getNews",
+        "getKing", "getCharts",  "riscattaCodice", "postProgressiEvento", "postRiscuotiKing"};
+    const std::vector<std::string> onAnswer{"getStatsScelte", "getProsismoEvento", "loadServerSettings",
+                                            "getProgressi"};
+    const std::vector<std::string> readers{"creaUtente",
+                                           "login",
+                                           "eliminaUtente",
+                                           "checkin",
+                                           "getNews",
+                                           "getKing",
+                                           "getCharts",
+                                           "riscattaCodice",
+                                           "getStatsScelte",
+                                           "getProsismoEvento",
+                                           "loadServerSettings",
+                                           "getProgressi"};
+    const struct {
+        std::string name;
+        LoopbackServer::Answer answer;
+        bool isAnswer;
+        std::vector<std::string> named;  ///< The calls that log a bad answer.
+    } cases[]{
+        {"slow", {.body = R"({"status":1})", .delay = 1500ms}, true, {}},
+        {"a list", {"[{}]"}, true, allApis()},
+        {"null", {"null"}, true, allApis()},
+        {"a number", {"1e999"}, true, allApis()},
+        // A text is a right value for a copy of the progress, which is then found to be unreadable.
+        {"texts", {everyKeyHolding("NaN")}, true, except(readers, {"getProgressi"})},
+        {"huge numbers",
+         {everyKeyHolding(-1e308)},
+         true,
+         {"getKing", "getCharts", "getStatsScelte", "loadServerSettings", "getProgressi"}},
+        {"lists", {everyKeyHolding(Json::array({1}))}, true, readers},
+        {"objects",
+         {everyKeyHolding(Json{{"a", 1}})},
+         true,
+         except(readers, {"loadServerSettings", "getProgressi"})},
+        {"nulls", {everyKeyHolding(nullptr)}, true, {"getNews", "getStatsScelte"}},
+        {"a huge body", {"{\"tot\":\"" + std::string(40 << 20, '7') + "\"}"}, false, {}},
+    };
+    chiave() = "t";
+    for (const auto& [name, answer, isAnswer, named] : cases) {
+        SCOPED_TRACE(name);
+        server.answerWith(answer);
+        lines.clear();
+        Listener listener;
+        listener.callAll();
+        awaitAnswers();
+        EXPECT_THAT(listener.insane, testing::IsEmpty());
+        for (const std::string& api : always) EXPECT_EQ(listener.heard[api], 1) << api;
+        for (const std::string& api : onAnswer) EXPECT_EQ(listener.heard[api], isAnswer) << api;
+        for (const std::string& api : allApis()) {
+            const auto isAbout = [&](const std::string& line) {
+                return line.starts_with("Bad answer to " + api + ":");
+            };
+            const bool isNamed = std::ranges::find(named, api) != named.end();
+            EXPECT_EQ(std::ranges::count_if(lines, isAbout), isNamed) << api;
+        }
+        if (!isAnswer) EXPECT_TRUE(logged("getKing\tthe answer is longer than 16 MB"));
+    }
+}
+
 TEST_F(ServerTest, TheSaveCounterDecidesWhichCopyWins) {
     const auto wrapped = [](std::string_view text) { return '"' + puppatore::puppa(text) + '"'; };
     const struct {
         std::string copy;
         bool checksCounter, isTaken;
     } cases[]{
-        {R"({"ts":7,"money":1})", true, false},
-        {R"({"ts":8,"money":1})", true, true},
-        {wrapped(R"({"ts":8,"money":1})"), true, true},
-        {R"("{\"ts\":3,\"money\":1}")", false, true},
-        {R"({"ts":0,"money":1})", false, true},
-        {R"({"money":1})", false, false},
+        {R"({"ts":7,"money":1,"lvls":[]})", true, false},
+        {R"({"ts":8,"money":1,"lvls":[]})", true, true},
+        {wrapped(R"({"ts":8,"money":1,"lvls":[]})"), true, true},
+        {R"("{\"ts\":3,\"money\":1,\"lvls\":[]}")", false, true},
+        {R"({"ts":0,"money":1,"lvls":[]})", false, true},
+        {R"({"money":1,"lvls":[]})", false, false},
         {R"("#garbled")", false, false},
         {"null", false, false},
+        // A copy that would reset part of the progress to the defaults is damaged.
+        {R"({"ts":8,"money":1})", false, false},
+        {R"({"ts":8,"money":1,"lvls":"all"})", false, false},
+        {R"({"ts":8,"money":"NaN","lvls":[]})", false, false},
+        {R"({"ts":8,"money":1,"lvls":[],"armi":[1]})", false, false},
+        {R"({"ts":"9","money":1,"lvls":[],"kills":null})", true, true},
     };
     chiave() = "t";
     for (const auto& [copy, checksCounter, isTaken] : cases) {

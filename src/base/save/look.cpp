@@ -66,9 +66,9 @@ std::string Look::toJson() const {
     return Fields::write(fieldsOf(*this));
 }
 
-std::optional<Look> Look::fromJson(std::string_view text) {
+std::optional<Look> Look::fromJson(std::string_view text, std::vector<std::string>* wrongKeys) {
     Look look;
-    if (!Fields::read(text, fieldsOf(look))) return std::nullopt;
+    if (!Fields::read(text, fieldsOf(look), wrongKeys)) return std::nullopt;
     return look;
 }
 

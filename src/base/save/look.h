@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/save/extra.h"
 
@@ -32,8 +33,9 @@ struct Look {
     bool operator==(const Look&) const = default;
 
     std::string toJson() const;
-    /// Decodes over the defaults; nothing when the text is not a JSON object.
-    static std::optional<Look> fromJson(std::string_view text);
+    /// Decodes over the defaults; nothing when the text is not a JSON object. Keys of the wrong kind are
+    /// logged, or gathered in `wrongKeys` when it is given.
+    static std::optional<Look> fromJson(std::string_view text, std::vector<std::string>* wrongKeys = nullptr);
 };
 
 struct StyleRange {

@@ -38,12 +38,21 @@ loadsave::Written writeRecord(const Record& record, std::string_view fileName,
 
 void considerServerCopy(std::string_view wrapped, bool controllaTs) {
     const std::string text = puppatore::spuppa(wrapped).value_or("");
-    std::optional<Progress> copy = Progress::fromJson(text);
+    std::vector<std::string> wrongKeys;
+    std::optional<Progress> copy = Progress::fromJson(text, &wrongKeys);
     if (!copy) return print("The server's copy of the progress cannot be read, and is ignored.");
 
     // Over the defaults a missing counter would pass for 0.
     std::optional<std::int64_t> ts;
-    Fields::read(text, [&](Fields& field) { field("ts", ts); });
+    bool hasChapters = false;
+    Fields::read(text, [&](Fields& field) {
+        field("ts", ts);
+        hasChapters = field.has("lvls");
+    });
+    // Taking a damaged copy would reset what it lost to the defaults; every game writes its chapters.
+    if (!wrongKeys.empty() || !hasChapters)
+        return print("The server's copy of the progress is damaged at \"",
+                     wrongKeys.empty() ? "lvls" : wrongKeys.front(), "\", and is ignored.");
     print("################################################### confronto\t", std::boolalpha, controllaTs,
           '\t', ts ? concat(*ts) : "none", '\t', progress().ts);
     if (!ts || (controllaTs && *ts <= progress().ts)) return;

@@ -113,9 +113,9 @@ std::string Progress::toJson() const {
     return Fields::write(fieldsOf(*this));
 }
 
-std::optional<Progress> Progress::fromJson(std::string_view text) {
+std::optional<Progress> Progress::fromJson(std::string_view text, std::vector<std::string>* wrongKeys) {
     Progress progress;
-    if (!Fields::read(text, fieldsOf(progress))) return std::nullopt;
+    if (!Fields::read(text, fieldsOf(progress), wrongKeys)) return std::nullopt;
     return progress;
 }
 

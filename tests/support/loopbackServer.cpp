@@ -1,4 +1,4 @@
-#include "loopbackServer.h"
+#include "support/loopbackServer.h"
 
 #include <httplib.h>
 
@@ -11,20 +11,34 @@ struct LoopbackServer::Inner {
     int port = 0;
     std::thread thread;
     std::atomic<bool> isClosing = false;
+    std::atomic<int> releases = 0, open = 0;
     std::mutex mutex;
     Answer answer;
+    std::map<std::string, Answer> answers;  ///< By API name.
     std::vector<Request> requests;
 
+    /// "/mfl/getKing.php" gives "getKing".
+    static std::string apiOf(const std::string& path) {
+        const std::size_t from = path.rfind('/') + 1, to = path.rfind(".php");
+        return path.substr(from, to == std::string::npos || to < from ? std::string::npos : to - from);
+    }
+
     void serve(const httplib::Request& request, httplib::Response& response) {
+        ++open;
         std::unique_lock lock(mutex);
         requests.push_back(
             {request.method, request.path, request.body, {request.headers.begin(), request.headers.end()}});
-        const Answer given = answer;
+        const auto special = answers.find(apiOf(request.path));
+        const Answer given = special == answers.end() ? answer : special->second;
+        const int releasesSoFar = releases;
         lock.unlock();
         if (given.hangs) isClosing.wait(false);
+        while (given.isHeld && releases == releasesSoFar && !isClosing) releases.wait(releasesSoFar);
+        if (given.delay > Millis()) std::this_thread::sleep_for(given.delay);
         response.status = given.status;
         response.set_header("Connection", "close");
         response.set_content(given.body, "application/json");
+        --open;
     }
 };
 
@@ -42,6 +56,8 @@ LoopbackServer::LoopbackServer() : inner_(std::make_unique<Inner>()) {
 LoopbackServer::~LoopbackServer() {
     inner_->isClosing = true;
     inner_->isClosing.notify_all();
+    ++inner_->releases;
+    inner_->releases.notify_all();
     inner_->server.stop();
     inner_->thread.join();
 }
@@ -55,9 +71,23 @@ void LoopbackServer::answerWith(Answer answer) {
     inner_->answer = std::move(answer);
 }
 
+void LoopbackServer::answerWith(const std::string& api, Answer answer) {
+    const std::lock_guard lock(inner_->mutex);
+    inner_->answers[api] = std::move(answer);
+}
+
+void LoopbackServer::release() {
+    ++inner_->releases;
+    inner_->releases.notify_all();
+}
+
 std::vector<LoopbackServer::Request> LoopbackServer::takeRequests() {
     const std::lock_guard lock(inner_->mutex);
     return std::exchange(inner_->requests, {});
+}
+
+int LoopbackServer::open() const {
+    return inner_->open;
 }
 
 void awaitAnswers() {

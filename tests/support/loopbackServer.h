@@ -1,10 +1,13 @@
-// A real web server on this machine that records what it is asked and answers as it is told.
+// A real web server on this machine that records what it is asked and answers as it is told: at once,
+// slowly, never, or when the test lets it.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/core/types.h"
 
 namespace mirefall {
 
@@ -17,7 +20,9 @@ public:
     struct Answer {
         std::string body = "{}";
         int status = 200;
-        bool hangs = false;  ///< Says nothing for as long as the server lives.
+        Millis delay{};       ///< Waits this long before answering.
+        bool hangs = false;   ///< Says nothing for as long as the server lives.
+        bool isHeld = false;  ///< Says nothing until `release`.
     };
 
     LoopbackServer();
@@ -27,8 +32,14 @@ public:
     std::string address() const;
     /// For every request from now on.
     void answerWith(Answer answer);
+    /// For the requests of one call, by its API name such as "getKing", in place of the general answer.
+    void answerWith(const std::string& api, Answer answer);
+    /// Lets the held answers go, with the answer that was set when they were asked.
+    void release();
     /// Those that came since the last call.
     std::vector<Request> takeRequests();
+    /// The requests that are being answered or held now.
+    int open() const;
 
 private:
     struct Inner;
