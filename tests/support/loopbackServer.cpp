@@ -11,7 +11,8 @@ struct LoopbackServer::Inner {
     int port = 0;
     std::thread thread;
     std::atomic<bool> isClosing = false;
-    std::atomic<int> releases = 0, open = 0;
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> open = 0;
     std::mutex mutex;
     Answer answer;
     std::map<std::string, Answer> answers;  ///< By API name.
@@ -30,10 +31,9 @@ struct LoopbackServer::Inner {
             {request.method, request.path, request.body, {request.headers.begin(), request.headers.end()}});
         const auto special = answers.find(apiOf(request.path));
         const Answer given = special == answers.end() ? answer : special->second;
-        const int releasesSoFar = releases;
         lock.unlock();
         if (given.hangs) isClosing.wait(false);
-        while (given.isHeld && releases == releasesSoFar && !isClosing) releases.wait(releasesSoFar);
+        if (given.isHeld) isReleased.wait(false);
         if (given.delay > Millis()) std::this_thread::sleep_for(given.delay);
         response.status = given.status;
         response.set_header("Connection", "close");
@@ -56,8 +56,8 @@ LoopbackServer::LoopbackServer() : inner_(std::make_unique<Inner>()) {
 LoopbackServer::~LoopbackServer() {
     inner_->isClosing = true;
     inner_->isClosing.notify_all();
-    ++inner_->releases;
-    inner_->releases.notify_all();
+    inner_->isReleased = true;
+    inner_->isReleased.notify_all();
     inner_->server.stop();
     inner_->thread.join();
 }
@@ -68,17 +68,19 @@ std::string LoopbackServer::address() const {
 
 void LoopbackServer::answerWith(Answer answer) {
     const std::lock_guard lock(inner_->mutex);
+    inner_->isReleased = false;
     inner_->answer = std::move(answer);
 }
 
 void LoopbackServer::answerWith(const std::string& api, Answer answer) {
     const std::lock_guard lock(inner_->mutex);
+    inner_->isReleased = false;
     inner_->answers[api] = std::move(answer);
 }
 
 void LoopbackServer::release() {
-    ++inner_->releases;
-    inner_->releases.notify_all();
+    inner_->isReleased = true;
+    inner_->isReleased.notify_all();
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::takeRequests() {

@@ -22,7 +22,7 @@ public:
         int status = 200;
         Millis delay{};       ///< Waits this long before answering.
         bool hangs = false;   ///< Says nothing for as long as the server lives.
-        bool isHeld = false;  ///< Says nothing until `release`.
+        bool isHeld = false;  ///< Says nothing until `release`, or answers at once after it.
     };
 
     LoopbackServer();
@@ -30,11 +30,11 @@ public:
 
     /// The base address of the game's calls.
     std::string address() const;
-    /// For every request from now on.
+    /// For every request from now on. Each of these holds held answers again.
     void answerWith(Answer answer);
     /// For the requests of one call, by its API name such as "getKing", in place of the general answer.
     void answerWith(const std::string& api, Answer answer);
-    /// Lets the held answers go, with the answer that was set when they were asked.
+    /// Lets the held answers go, each with the answer that was set when it was asked.
     void release();
     /// Those that came since the last call.
     std::vector<Request> takeRequests();
