@@ -325,7 +325,7 @@ TEST_F(ServerTest, EveryCallLivesThroughBadAnswersAndNamesThemOnce) {
             const bool isNamed = std::ranges::find(named, api) != named.end();
             EXPECT_EQ(std::ranges::count_if(lines, isAbout), isNamed) << api;
         }
-        if (!isAnswer) EXPECT_TRUE(logged("getKing\tthe answer is longer than 16 MB"));
+        if (!isAnswer) EXPECT_TRUE(logged("getKing\tthe answer is longer than 1048576 bytes"));
     }
 }
 

@@ -12,6 +12,8 @@ namespace mirefall::tambAPI {
 namespace {
 
 constexpr Millis kTimeout = 5s;
+/// Far above any answer the game reads; decoding a longer one would stall the game for many frames.
+constexpr std::size_t kMostAnswerBytes = 1 << 20;
 constexpr int kHttpOk = 200, kHttpNotFound = 404;
 /// Stands in the log for bodies, which hold passwords, tokens and what players wrote.
 constexpr std::string_view kHiddenBody = "<dati>";
@@ -46,7 +48,8 @@ using Handler = Hook<void(const Json* answer, std::string_view api)>;
 WebRequest requestFor(const Call& call) {
     WebRequest request{.method = std::string(call.method),
                        .headers = {{"Content-Type", "application/json"}, {"Cache-Control", "no-cache"}},
-                       .timeout = kTimeout};
+                       .timeout = kTimeout,
+                       .maxAnswerBytes = kMostAnswerBytes};
     if (const std::string base = gameSettings::address("server"); !base.empty())
         request.url = concat(base, base.ends_with('/') ? "" : "/", call.api, ".php");
     if (!chiave().empty()) request.headers.emplace_back("X-API-Key", chiave());

@@ -11,8 +11,6 @@
 namespace mirefall::network {
 namespace {
 
-constexpr std::size_t kMaxAnswerBytes = 16 << 20;
-
 std::string partOf(const std::string& address, CURLUPart part) {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
     char* text = nullptr;
@@ -58,7 +56,7 @@ struct Transfer {
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
         Transfer& self = *static_cast<Transfer*>(transfer);
         std::string& body = self.response.body;
-        self.isTooLong = body.size() + count > kMaxAnswerBytes;
+        self.isTooLong = body.size() + count > self.request.maxAnswerBytes;
         if (self.isTooLong) return 0;
         body.append(bytes, count);
         return count;
@@ -131,7 +129,8 @@ private:
             curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &status);
             transfer->response.status = static_cast<int>(status);
             if (transfer->isTooLong)
-                transfer->fail(concat("the answer is longer than ", kMaxAnswerBytes >> 20, " MB"));
+                transfer->fail(
+                    concat("the answer is longer than ", transfer->request.maxAnswerBytes, " bytes"));
             else if (message->data.result != CURLE_OK)
                 transfer->fail(curl_easy_strerror(message->data.result));
             curl_multi_remove_handle(multi_, transfer->handle);
