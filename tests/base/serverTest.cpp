@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "base/log/crashReport.h"
 #include "base/save/loadsave.h"
@@ -326,6 +327,147 @@ TEST_F(ServerTest, EveryCallLivesThroughBadAnswersAndNamesThemOnce) {
             EXPECT_EQ(std::ranges::count_if(lines, isAbout), isNamed) << api;
         }
         if (!isAnswer) EXPECT_TRUE(logged("getKing\tthe answer is longer than 1048576 bytes"));
+    }
+}
+
+/// Spoils well-formed answers at random: values of other kinds, keys taken away, records sent as text, and
+/// bodies cut short or grown past what the client takes.
+class Spoiler {
+public:
+    explicit Spoiler(unsigned seed) : random_(seed) {}
+
+    std::string spoil(Json answer) {
+        for (int times = pick(3); times >= 0; --times) spoilOne(answer);
+        std::string body = answer.dump();
+        switch (pick(12)) {
+            case 0: return body.substr(0, pick(static_cast<int>(body.size())));
+            case 1: return body + std::string(pick(1 << 21), ' ');
+            case 2: return std::string(pick(200), '[') + body;
+            default: return body;
+        }
+    }
+    Millis delay() { return pick(4) == 0 ? Millis(pick(300)) : Millis(); }
+    int pick(int most) { return std::uniform_int_distribution(0, most)(random_); }
+
+private:
+    Json oddValue() {
+        const Json values[]{"NaN",
+                            "inf",
+                            "-1e999",
+                            "",
+                            "12abc",
+                            1e308,
+                            -1e308,
+                            -1,
+                            0.5,
+                            true,
+                            false,
+                            nullptr,
+                            Json::array(),
+                            Json::object(),
+                            Json::array({1, Json::array({2})}),
+                            Json{{"a", Json::object()}},
+                            std::string(pick(5000), 'x')};
+        return values[pick(std::size(values) - 1)];
+    }
+    void spoilOne(Json& answer) {
+        std::vector<Json*> nodes;
+        collect(answer, nodes);
+        Json& node = *nodes[pick(static_cast<int>(nodes.size()) - 1)];
+        switch (pick(4)) {
+            case 0: node = node.dump(); break;
+            case 1: node = Json::array({node}); break;
+            case 2:
+                if (node.is_object() && !node.empty())
+                    node.erase(std::next(node.begin(), pick(node.size() - 1)));
+                break;
+            default: node = oddValue();
+        }
+    }
+    static void collect(Json& node, std::vector<Json*>& nodes) {
+        nodes.push_back(&node);
+        if (node.is_structured())
+            for (Json& child : node) collect(child, nodes);
+    }
+
+    std::mt19937 random_;
+};
+
+/// A well-formed answer to each call that reads one.
+std::map<std::string, Json> wellFormedAnswers(std::int64_t ts) {
+    const Json row{{"aspetto_personaggio", Look().toJson()},
+                   {"nome_personaggio", "n"},
+                   {"country", "IT"},
+                   {"storia", 12.5},
+                   {"sopravvivenza", 3},
+                   {"stelle", 9},
+                   {"punteggio", 40}};
+    const Json account{{"status", 1}, {"token", "t"}};
+    Progress copy;
+    copy.ts = ts;
+    copy.money = 7;
+    return {
+        {"creaUtente", account},
+        {"login", account},
+        {"eliminaUtente", account},
+        {"checkin", {{"newDay", 1}, {"udn", "u"}}},
+        {"getNews",
+         {{"news", {{"news", {{"Android", {{"date", 5}, {"minV", "1.0"}, {"EN", {"a", "b"}}}}}}}}}},
+        {"getKing",
+         {{"evento_corrente",
+           {{"aspetto_personaggio", R"({"skin":2})"}, {"nome_personaggio", "k"}, {"montepremi", 50}}},
+          {"stato_evento", 2},
+          {"puo_riscuotere", 1}}},
+        {"getCharts",
+         {{"charts", {{"exp", {row, row}}, {"kills", {row}}, {"saves", {row}}, {"time", {row}}}}}},
+        {"riscattaCodice", {{"tot", 5}}},
+        {"getStatsScelte", {{"data", {{{"id_scelta", 1}, {"percentage", 40.5}}}}}},
+        {"getProsismoEvento",
+         {{"evento",
+           {{"descrizione", "d"}, {"isAttivo", 1}, {"secondi_a_inizio", 9}, {"secondi_a_fine", 20}}}}},
+        {"loadServerSettings", {{"settings", {{"mandaLogs", 0}, {"adsOn", false}}}}},
+        {"getProgressi", {{"progressi", Json::parse(copy.toJson())}}},
+    };
+}
+
+/// The short form runs a few rounds; MIREFALL_BAD_SERVER_ROUNDS asks for more.
+TEST_F(ServerTest, SpoiledAnswersLeaveEveryCallAndTheProgressSound) {
+    const char* asked = std::getenv("MIREFALL_BAD_SERVER_ROUNDS");
+    const int rounds = asked ? std::atoi(asked) : 10;
+    Spoiler spoiler(1);
+    chiave() = "t";
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        gameProgress::progress() = {.kills = 9, .money = 500, .ts = 7};
+        const Progress before = gameProgress::progress();
+        std::map<std::string, std::string> sent;
+        for (const std::string& api : allApis()) {
+            const Json answer = wellFormedAnswers(spoiler.pick(1) ? 8 : 7)[api];
+            sent[api] = spoiler.spoil(answer.is_null() ? Json::object() : answer);
+            server.answerWith(api, {sent[api], spoiler.pick(20) == 0 ? 500 : 200, spoiler.delay()});
+        }
+        lines.clear();
+        Listener listener;
+        listener.callAll();
+        gameProgress::caricaDalServer(true);
+        awaitAnswers();
+
+        EXPECT_THAT(listener.insane, testing::IsEmpty());
+        for (const std::string& api : allApis()) {
+            EXPECT_LE(listener.heard[api], 1) << api;
+            const auto isAbout = [&](const std::string& line) {
+                return line.starts_with("Bad answer to " + api + ":");
+            };
+            // The copy of the progress is asked for twice.
+            EXPECT_LE(std::ranges::count_if(lines, isAbout), api == "getProgressi" ? 2 : 1)
+                << api << '\n'
+                << sent[api].substr(0, 500);
+        }
+        // The copy is taken only when it is newer and whole.
+        const Progress& after = gameProgress::progress();
+        if (after.toJson() == before.toJson()) continue;
+        EXPECT_EQ(after.ts, 8) << sent["getProgressi"].substr(0, 500);
+        EXPECT_EQ(after.money, 7) << sent["getProgressi"].substr(0, 500);
     }
 }
 

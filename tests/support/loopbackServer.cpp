@@ -1,10 +1,14 @@
 #include "support/loopbackServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "platform/system/network.h"
 
 namespace mirefall {
+namespace {
+constexpr int kBacklog = 64;
+}
 
 struct LoopbackServer::Inner {
     httplib::Server server;
@@ -46,9 +50,16 @@ LoopbackServer::LoopbackServer() : inner_(std::make_unique<Inner>()) {
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         inner_->serve(request, response);
     };
+    int socket = -1;
+    inner_->server.set_socket_options([&socket](int created) {
+        socket = created;
+        httplib::default_socket_options(created);
+    });
     inner_->server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
     inner_->port = inner_->server.bind_to_any_port("127.0.0.1");
     if (inner_->port < 0) throw std::runtime_error("no loopback port is free");
+    // The library's backlog of 5 drops a burst of the game's calls, which then wait a second to try again.
+    ::listen(socket, kBacklog);
     inner_->thread = std::thread([this] { inner_->server.listen_after_bind(); });
     while (!inner_->server.is_running()) std::this_thread::sleep_for(1ms);
 }
