@@ -467,30 +467,42 @@ TEST_F(ServerTest, SpoiledAnswersLeaveEveryCallAndTheProgressSound) {
         const Progress& after = gameProgress::progress();
         if (after.toJson() == before.toJson()) continue;
         EXPECT_EQ(after.ts, 8) << sent["getProgressi"].substr(0, 500);
-        EXPECT_EQ(after.money, 7) << sent["getProgressi"].substr(0, 500);
+        const Json copy = json::at(json::parse(sent["getProgressi"]), "progressi");
+        EXPECT_THAT(Progress::missingKeys(copy.is_string() ? copy.get<std::string>() : copy.dump()),
+                    testing::IsEmpty())
+            << sent["getProgressi"].substr(0, 500);
     }
 }
 
+/// A whole saved progress with 1 coin and no kills, changed by a JSON merge patch: null takes a key away.
+std::string copyWith(std::string_view patch) {
+    Json copy = Json::parse(Progress{.money = 1}.toJson());
+    copy.merge_patch(Json::parse(patch));
+    return copy.dump();
+}
+
 TEST_F(ServerTest, TheSaveCounterDecidesWhichCopyWins) {
-    const auto wrapped = [](std::string_view text) { return '"' + puppatore::puppa(text) + '"'; };
+    const auto quoted = [](std::string_view text) { return Json(text).dump(); };
     const struct {
         std::string copy;
         bool checksCounter, isTaken;
     } cases[]{
-        {R"({"ts":7,"money":1,"lvls":[]})", true, false},
-        {R"({"ts":8,"money":1,"lvls":[]})", true, true},
-        {wrapped(R"({"ts":8,"money":1,"lvls":[]})"), true, true},
-        {R"("{\"ts\":3,\"money\":1,\"lvls\":[]}")", false, true},
-        {R"({"ts":0,"money":1,"lvls":[]})", false, true},
-        {R"({"money":1,"lvls":[]})", false, false},
+        {copyWith(R"({"ts":7})"), true, false},
+        {copyWith(R"({"ts":8})"), true, true},
+        {quoted(puppatore::puppa(copyWith(R"({"ts":8})"))), true, true},
+        {quoted(copyWith(R"({"ts":3})")), false, true},
+        {copyWith(R"({"ts":0})"), false, true},
+        {copyWith(R"({"ts":null})"), false, false},
         {R"("#garbled")", false, false},
         {"null", false, false},
+        {copyWith(R"({"ts":"9","money":"1"})"), true, true},
         // A copy that would reset part of the progress to the defaults is damaged.
+        {copyWith(R"({"ts":8,"lvls":null})"), false, false},
+        {copyWith(R"({"ts":8,"kills":null})"), false, false},
+        {copyWith(R"({"ts":8,"lvls":"all"})"), false, false},
+        {copyWith(R"({"ts":8,"money":"NaN"})"), false, false},
+        {copyWith(R"({"ts":8,"armi":[1]})"), false, false},
         {R"({"ts":8,"money":1})", false, false},
-        {R"({"ts":8,"money":1,"lvls":"all"})", false, false},
-        {R"({"ts":8,"money":"NaN","lvls":[]})", false, false},
-        {R"({"ts":8,"money":1,"lvls":[],"armi":[1]})", false, false},
-        {R"({"ts":"9","money":1,"lvls":[],"kills":null})", true, true},
     };
     chiave() = "t";
     for (const auto& [copy, checksCounter, isTaken] : cases) {

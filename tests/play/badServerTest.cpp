@@ -59,7 +59,7 @@ TEST_F(BadServerTest, LateAndBadAnswersLeaveTheGamePlayingAndTheProgressAsSaved)
         LoopbackServer::Answer held = answer;
         held.isHeld = true;
         server.answerWith(held);
-        server.answerWith("getProgressi", {kBadCopy, 200, {}, false, true});
+        server.answerWith("getProgressi", {.body = kBadCopy, .isHeld = true});
         enter();
         tambAPI::chiave() = "token";
         gameProgress::caricaDalServer(true);
@@ -79,9 +79,10 @@ TEST_F(BadServerTest, LateAndBadAnswersLeaveTheGamePlayingAndTheProgressAsSaved)
 }
 
 TEST_F(BadServerTest, ANewerCopyThatComesDuringALevelIsTakenAndTheWinCountsOnTopOfIt) {
-    server.answerWith(
-        "getProgressi",
-        {R"({"progressi":{"ts":50,"money":7,"kills":4,"lvls":[[1,2]]}})", 200, {}, false, true});
+    Progress copy{.kills = 4, .money = 7, .ts = 50};
+    copy.lvls[0][1] = 2;
+    const nlohmann::json answer{{"progressi", nlohmann::json::parse(copy.toJson())}};
+    server.answerWith("getProgressi", {.body = answer.dump(), .isHeld = true});
     enter();
     tambAPI::chiave() = "token";
     gameProgress::caricaDalServer(true);

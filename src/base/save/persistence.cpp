@@ -44,15 +44,12 @@ void considerServerCopy(std::string_view wrapped, bool controllaTs) {
 
     // Over the defaults a missing counter would pass for 0.
     std::optional<std::int64_t> ts;
-    bool hasChapters = false;
-    Fields::read(text, [&](Fields& field) {
-        field("ts", ts);
-        hasChapters = field.has("lvls");
-    });
-    // Taking a damaged copy would reset what it lost to the defaults; every game writes its chapters.
-    if (!wrongKeys.empty() || !hasChapters)
+    Fields::read(text, [&](Fields& field) { field("ts", ts); });
+    // Taking a copy that lacks what every save holds would reset that to the defaults.
+    const std::vector<std::string> missing = Progress::missingKeys(text);
+    if (ts && (!wrongKeys.empty() || !missing.empty()))
         return print("The server's copy of the progress is damaged at \"",
-                     wrongKeys.empty() ? "lvls" : wrongKeys.front(), "\", and is ignored.");
+                     wrongKeys.empty() ? missing.front() : wrongKeys.front(), "\", and is ignored.");
     print("################################################### confronto\t", std::boolalpha, controllaTs,
           '\t', ts ? concat(*ts) : "none", '\t', progress().ts);
     if (!ts || (controllaTs && *ts <= progress().ts)) return;

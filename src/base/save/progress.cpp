@@ -119,4 +119,12 @@ std::optional<Progress> Progress::fromJson(std::string_view text, std::vector<st
     return progress;
 }
 
+std::vector<std::string> Progress::missingKeys(std::string_view text) {
+    const Json given = json::parse(text), whole = json::parse(Progress().toJson());
+    std::vector<std::string> missing;
+    for (const auto& [key, value] : whole.items())
+        if (json::at(given, key).is_null()) missing.push_back(key);
+    return missing;
+}
+
 }  // namespace mirefall

@@ -81,6 +81,8 @@ struct Progress {
     /// logged, or gathered in `wrongKeys` when it is given.
     static std::optional<Progress> fromJson(std::string_view text,
                                             std::vector<std::string>* wrongKeys = nullptr);
+    /// The keys that every save holds and that `text` lacks or leaves null.
+    static std::vector<std::string> missingKeys(std::string_view text);
 };
 
 }  // namespace mirefall
