@@ -1,5 +1,7 @@
 // The whole game against a server that is slow, silent or wrong, and whose answers come after the level that
 // asked for them has closed.
+#include <fstream>
+
 #include "platform/system/network.h"
 #include "play/playFixture.h"
 #include "support/loopbackServer.h"
@@ -95,6 +97,29 @@ TEST_F(BadServerTest, ANewerCopyThatComesDuringALevelIsTakenAndTheWinCountsOnTop
     EXPECT_GT(saved().ts, 50);
     EXPECT_EQ(saved().kills, 6);
     EXPECT_EQ(saved().lvls[0][1], 2);
+}
+
+TEST_F(BadServerTest, AStoryLevelWithAChoicePlaysThroughWhileEveryAnswerIsHeldAndThenWrong) {
+    server.answerWith(
+        {.body = R"({"data":[{"id_scelta":"x","percentage":1e300}],"progressi":[]})", .isHeld = true});
+    options.level = "content/lib/src/scenes/livelli/1/backGardens.json";
+    options.quiet = true;
+    pilot.emplace(options, out);
+    logEvents().printed.add([this](std::string_view line) { log.append(line) += '\n'; });
+    tambAPI::chiave() = "token";
+    std::ifstream script("tests/scripts/chapter1/backGardens.pilot");
+    pilot->play(script);
+    EXPECT_THAT(log, testing::HasSubstr("preparo richiesta\tgetStatsScelte"));
+    pilot->execute(concat("until text ", kExit));
+    pilot->execute(concat("press ", kExit));
+    pilot->execute("until scene menu");
+    const std::string before = summary(gameProgress::progress());
+
+    server.release();
+    settle();
+    EXPECT_EQ(summary(gameProgress::progress()), before);
+    EXPECT_EQ(summary(saved()), before);
+    EXPECT_THAT(log, testing::HasSubstr("Bad answer to getStatsScelte: 2 value(s)"));
 }
 
 TEST_F(BadServerTest, ASilentServerHoldsUpNothing) {
