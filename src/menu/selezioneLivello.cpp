@@ -56,6 +56,18 @@ bool isSbloccato(int scn) {
 void chiudi();
 void cambiaCapitolo(Griglia* grid, int direction);
 
+/// Three places for stars under a box, or four once the fourth star is on offer; those not won are black.
+void addStars(Griglia* grid, double x, double y, int count) {
+    const bool four = gameProgress::progress().quartaStella != 0;
+    const int places = four ? 4 : 3;
+    const double spacing = four ? 20 : 25;
+    for (int z = 1; z <= places; ++z) {
+        const Ref<Shape> star = createNewImage(kStar, x - 50 + spacing * z, y + kStarsBelow, grid);
+        star->setScale(2);
+        if (z > count) star->setFillColor(kBlack);
+    }
+}
+
 void addCell(Griglia* grid, const ChapterStars& stelle, int lvl, Color tint) {
     const int column = (lvl - 1) % kColumns + 1, row = (lvl - 1) / kColumns + 1;
     const double x = kFirstColumnX + kColumnGap * column, y = kFirstRowY + kRowGap * row;
@@ -71,15 +83,7 @@ void addCell(Griglia* grid, const ChapterStars& stelle, int lvl, Color tint) {
                                                        y - kLabelAbove, 14, kLabelWidth, 0, Align::left);
     label->testo->anchorY = 0.5;
 
-    const bool four = gameProgress::progress().quartaStella != 0;
-    const int places = four ? 4 : 3;
-    const double spacing = four ? 20 : 25;
-    const int count = stelle[lvl - 1];
-    for (int z = 1; z <= places; ++z) {
-        const Ref<Shape> star = createNewImage(kStar, x - 50 + spacing * z, y + kStarsBelow, grid);
-        star->setScale(2);
-        if (z > count) star->setFillColor(kBlack);
-    }
+    addStars(grid, x, y, stelle[lvl - 1]);
 
     if (!isOpen) {
         animations::illumina(box, -1);
@@ -206,17 +210,37 @@ Group* griglia() {
     return isLive(grid) && !grid->isLeaving ? grid.get() : nullptr;
 }
 
+namespace {
+
+/// Opening over the menu, rather than from another chapter: its controls slide away, and the back key's
+/// action is kept for closing. False when the grid is open already.
+bool makeRoom(Menu* menu) {
+    if (griglia()) return false;
+    Group* gui = menu->grpGUI;
+    transitions::cancel(gui);
+    transition(gui, {.y = -kSlide, .time = kMenuSlideTime}, [gui] { gui->isVisible = false; });
+    gameProgress::calcolaScenario();
+    stato().backPrima = util::state().backAction;
+    return true;
+}
+
+/// From the side it came from when the chapter changed, else from below.
+void slideIn(Group* grid, std::optional<int> giaAperto) {
+    if (giaAperto) {
+        grid->setX(kSlide * *giaAperto);
+        transition(grid, {.x = 0, .time = kSideSlideTime});
+    } else {
+        grid->setY(kSlide);
+        transition(grid, {.y = 0, .time = kMenuSlideTime});
+    }
+}
+
+}  // namespace
+
 void apriSelezioneLivello(std::optional<int> giaAperto) {
     Menu* menu = currentMenu();
     if (!menu) return print("selezione livello senza menu");
-    if (!giaAperto) {
-        if (griglia()) return;
-        Group* gui = menu->grpGUI;
-        transitions::cancel(gui);
-        transition(gui, {.y = -kSlide, .time = kMenuSlideTime}, [gui] { gui->isVisible = false; });
-        gameProgress::calcolaScenario();
-        stato().backPrima = util::state().backAction;
-    }
+    if (!giaAperto && !makeRoom(menu)) return;
 
     Progress& progress = gameProgress::progress();
     progress.currScn = std::clamp(progress.currScn, 1, static_cast<int>(progress.lvls.size()));
@@ -237,16 +261,8 @@ void apriSelezioneLivello(std::optional<int> giaAperto) {
 
     const Ref<MenuButton> close = createCoolButtonMenu(kCloseText, chiudi, screen::centerX,
                                                        (screen::maxY - 60 + screen::centerY + 140) / 2, grid);
-    close->bg->setFillColor(tint);
-    close->bg->setGradient(close->defFill);
-
-    if (giaAperto) {
-        grid->setX(kSlide * *giaAperto);
-        transition(grid, {.x = 0, .time = kSideSlideTime});
-    } else {
-        grid->setY(kSlide);
-        transition(grid, {.y = 0, .time = kMenuSlideTime});
-    }
+    tingiBottone(close, tint);
+    slideIn(grid, giaAperto);
 
     const int titolo = menu->scenario ? menu->scenario->titolo : 0;
     if (titolo) {

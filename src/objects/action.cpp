@@ -148,7 +148,7 @@ void eseguiAzione(Entity& object) {
 void setUpEntryAction(Entity& object, const Record& action) {
     const Record& entry = object.def;
     object.azione = ActionInfo{.isAuto = action.flag("auto"),
-                               .radunaAmici = action.flag("radunaAmici"),
+                               .radunaAmici = action.flag("radunaAmici") || entry.flag("radunaAmici"),
                                .radunaAmiciDa = action.integer("radunaAmiciDa", 1),
                                .radunaAmico = action.text("radunaAmico", "")};
 

@@ -40,10 +40,13 @@ void addPageExit(Overlay* page) {
 
 void addScrollHints(Group* page, const ScrollView* list, double scale) {
     for (const int side : {-1, 1}) {
-        const double y = list->y() + side * list->height() / 2;
-        const Ref<Node> marker = createNewImage("lib/img/scenes/menu/pezzoRuota.png", list->x(), y, page);
+        const Ref<Node> marker = createNewImage("lib/img/scenes/menu/pezzoRuota.png", list->x(), 0, page);
         marker->setScale(scale, -side * scale);
-        transition(marker, {.y = y + side * 20, .easing = Easing::continuousLoop, .iterations = kForever});
+        // Each rests just inside its edge of the list and bobs towards the text, so that it never covers
+        // what lies beyond the list, such as the close button under it.
+        const double y = list->y() + side * (list->height() - marker->height() * scale) / 2;
+        marker->setY(y);
+        transition(marker, {.y = y - side * 20, .easing = Easing::continuousLoop, .iterations = kForever});
         transitionAndRemove(marker, {.alpha = 0, .time = 1s, .delay = 1s});
     }
 }

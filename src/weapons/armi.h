@@ -8,5 +8,7 @@ namespace mirefall::armi {
 /// Null, with a log line, for an unknown `tipo`. The caller adds the weapon to the level's objects and,
 /// during play, gives it its body.
 Arma* creaArma(Record entry);
+/// Whether a weapon in flight meets that thing, rather than passing through it.
+bool isInTheWay(const Entity& other);
 
 }  // namespace mirefall::armi

@@ -1,6 +1,7 @@
 // A weapon from the throw to the landing, and what it does to what it meets.
 #include "base/util/timers.h"
 #include "media/sound/soundMng.h"
+#include "weapons/armi.h"
 #include "weapons/weapon.h"
 #include "world/services.h"
 
@@ -13,12 +14,6 @@ constexpr double kLandingNoiseRange = 400;
 /// Long enough to carry it a little past its target.
 Millis flightTime(double distance) {
     return 1100ms * std::max(0.0, distance / kThrowSpeed - 0.02);
-}
-
-bool isInTheWay(const Entity& other) {
-    const bool isPushed = level().ch && level().ch->spingendo == &other;
-    return !(other.isPersonaggioPrincipale || other.attraversabile || other.setIsSensor || other.isRumore ||
-             other.isAmico || other.ignoraArma || other.isProiettile || isPushed);
 }
 
 void freezeToDeath(Enemy& zombie) {
@@ -35,6 +30,12 @@ void freezeToDeath(Enemy& zombie) {
 }
 
 }  // namespace
+
+bool isInTheWay(const Entity& other) {
+    const bool isPushed = level().ch && level().ch->spingendo == &other;
+    return !(other.isPersonaggioPrincipale || other.attraversabile || other.setIsSensor || other.isRumore ||
+             other.isAmico || other.ignoraArma || other.isProiettile || isPushed);
+}
 
 void Weapon::listenToContacts() {
     onContact([this](Entity& other, ContactPhase phase) { touch(other, phase); });
@@ -58,6 +59,24 @@ void Weapon::usa(double forzaX) {
     // A weapon that bounced off something can be thrown again before its last flight has run out.
     flightTimer_.cancel();
     flightTimer_ = timers::start(flightTime(distance), [this] { endFlight(); });
+    if (distance > 0) meetWhatItLeavesIn(way);
+}
+
+// A zombie pressed against the hero already reaches into the weapon in his hands. That contact began while
+// he held it, and a contact begins only once, so the flight would carry the weapon out through the zombie
+// without touching it. Whatever it is thrown into from there is met as it leaves his hands; what lies behind
+// the throw, and the wall or table it rests against, are left alone.
+void Weapon::meetWhatItLeavesIn(Vec2 way) {
+    for (Node* node : body().touching()) {
+        Entity* other = entityOf(node);
+        if (!other || !(other->isZombie || other->colpibile) || !isInTheWay(*other)) continue;
+        const Vec2 toOther = other->position() - position();
+        if (toOther.x * way.x + toOther.y * way.y < 0) continue;
+        other->body().setLinearVelocity({});
+        if (other->immortale) continue;
+        meet(*other);
+        if (isRotto || !isUsing) return;
+    }
 }
 
 void Weapon::endFlight() {
@@ -72,6 +91,10 @@ void Weapon::touch(Entity& other, ContactPhase phase) {
     if (!isInTheWay(other)) return;
     other.body().setLinearVelocity({});
     if (other.immortale || phase != ContactPhase::began || isCarried()) return;
+    meet(other);
+}
+
+void Weapon::meet(Entity& other) {
     oggettoColpito = &other;
     zombieMirato_ = nullptr;
     if (other.isMuro || other.isFuoco || !(other.isZombie || other.colpibile) || !isUsing || isRotto) return;

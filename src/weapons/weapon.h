@@ -51,6 +51,9 @@ private:
     void listenToContacts();
     void endFlight();
     void touch(Entity& other, ContactPhase phase);
+    /// A contact that counts has begun: it strikes what it can hit, and stops at anything else.
+    void meet(Entity& other);
+    void meetWhatItLeavesIn(Vec2 way);
     void strike(Entity& target);
 
     FrameEntryId frameEntry_ = 0;

@@ -82,8 +82,11 @@ void upgrade(Counter counter, int amount) {
 
 void sangueSpread(Group* parent, double dropScale) {
     Ref<Group>& overlay = fortunes().blood;
-    if (isLive(overlay)) return;
-    overlay = newGroup(parent ? parent : level().realMainFrame.get());
+    if (!parent) parent = level().realMainFrame;
+    // Only one at a time in a place; the bite that kills must not keep the blood off the scene of death
+    // above.
+    if (isLive(overlay) && overlay->parent() == parent) return;
+    overlay = newGroup(parent);
     overlay->alpha = 0;
     const auto wash = createNewImage("lib/img/oggetti/sangue.png", screen::centerX, screen::centerY, overlay);
     wash->setSize(screen::width + kBloodOverhang, screen::height + kBloodOverhang);

@@ -62,6 +62,8 @@ TEST(Figures, AFaultNamesItsLineAndWhatIsWrong) {
         {"moves m\n  pose p p\n  animation go\n    p\nfigure a like=dead moves=m", ":2:", "made of itself"},
         {"figure a like=human", ":1:", "needs moves="},
         {"item tee", ":1:", "defined twice"},
+        {"figure a like=dead\n  outfit clown", ":2:", "no outfit 'clown'"},
+        {"outfit o\n  cover head 0 1\nfigure a like=dead\n  outfit o", ":2:", "only wear lines"},
     };
     for (const auto& [source, place, what] : cases) {
         EXPECT_THAT([&] { Cast("figures/wardrobe.inc", source).all(); },

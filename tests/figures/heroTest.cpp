@@ -53,6 +53,19 @@ TEST_F(HeroTest, ALookHasALayerForEachPartAndAStandInForBadOnes) {
     }
 }
 
+TEST_F(HeroTest, AnotherPlayersLookTakesOnlyWholeNumbers) {
+    const auto topIsStandIn = [](std::string_view sent) {
+        const auto figure = personaggi::generaPersonaggio(*Look::fromOthers(sent));
+        return dynamic_cast<SmartSprite*>(figure->children().back().get()) != nullptr;
+    };
+    for (const char* good :
+         {R"({"occhiali":2})", R"({"occhiali":2.0})", R"({"occhiali":"2"})", R"({"occhiali":9})"})
+        EXPECT_FALSE(topIsStandIn(good)) << good;
+    for (const char* bad : {R"({"occhiali":1.5})", R"({"occhiali":"../../x"})", R"({"occhiali":true})",
+                            R"({"occhiali":2,"occhiali_c":0.5})", R"({"occhiali":[2]})"})
+        EXPECT_TRUE(topIsStandIn(bad)) << bad;
+}
+
 TEST_F(HeroTest, SpeaksUnderHisOwnNameAndInHisShirtsColour) {
     gameProgress::progress().nick = "Robin";
     gameProgress::personaggio().busto_c = 1;

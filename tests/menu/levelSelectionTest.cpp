@@ -115,6 +115,23 @@ TEST(LevelUnlocking, EveryLevelUpToTheFirstWithoutAStarIsOpen) {
     EXPECT_FALSE(sel::isAperto(allStarred(), 0));
 }
 
+TEST_F(LevelSelection, TheGridsCloseButtonWearsTheChaptersTint) {
+    openGrid();
+    const Color tint = currentMenu()->scenario->coloreBox;
+    ASSERT_NE(tint, kWhite);
+    const Ref<MenuButton> plain = createCoolButtonMenu(50, nullptr, 0, 0, stage());
+    MenuButton* close = nullptr;
+    for (const Ref<Node>& child : sel::griglia()->children())
+        if (auto* button = dynamic_cast<MenuButton*>(child.get())) close = button;
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(close->bg->fill.gradient);
+    const Color from = close->bg->fill.gradient->from, untinted = plain->defFill.from;
+    EXPECT_DOUBLE_EQ(from.r, untinted.r * tint.r);
+    EXPECT_DOUBLE_EQ(from.g, untinted.g * tint.g);
+    EXPECT_DOUBLE_EQ(from.b, untinted.b * tint.b);
+    plain->remove();
+}
+
 TEST_F(LevelSelection, LockedLevelsTakeNoTapAndEmptyStarPlacesAreBlack) {
     ChapterStars& stars = progress().lvls[0];
     stars = {3, 2, 1, 3, 1, 2, 1};

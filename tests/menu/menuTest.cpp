@@ -199,8 +199,8 @@ TEST_F(MenuTest, RightAfterTheTutorialTheEditorOpensAndThePlayButtonFliesInWhenI
     press(16);
     EXPECT_TRUE(menu().editorControls->isVisible);
 
-    // On the first visit the editor offers no way out but saving.
-    editorPersonaggio::freeSubito();
+    // The back key closes the editor even on the first visit, which has no cancel button.
+    util::state().backAction();
     wait(500ms);
     EXPECT_TRUE(shown(112));
     EXPECT_EQ(play.xScale, 10) << "it waits for the popup";

@@ -68,5 +68,23 @@ TEST_F(Piloting, SeesAndPressesOnlyVisibleLabels) {
     EXPECT_THAT(out.str(), testing::Not(HasSubstr(R"("x":600.0)")));
 }
 
+/// A short fight in a real level, and the state at its end.
+std::string stateAfterAFight(std::uint64_t seed) {
+    std::ostringstream out;
+    Pilot pilot({.seed = seed, .level = "content/lib/src/scenes/livelli/1/home.json", .quiet = true}, out);
+    std::istringstream script(
+        "until ready\npickup\nwalk 100 0\nwait 200\nthrow-at nearest\nwait 300\nstate\n");
+    pilot.play(script);
+    return out.str();
+}
+
+TEST(Replaying, TheSameSeedAndScriptGiveTheSameState) {
+    const std::string first = stateAfterAFight(7);
+    EXPECT_THAT(first, HasSubstr(R"("isAttivo":true)"));
+    EXPECT_EQ(stateAfterAFight(7), first);
+    // The zombies stagger at random, so a state that left them out could not tell these apart.
+    EXPECT_NE(stateAfterAFight(8), first);
+}
+
 }  // namespace
 }  // namespace mirefall

@@ -1,3 +1,4 @@
+#include "media/images/imgLoader.h"
 #include "play/playFixture.h"
 #include "world/services.h"
 
@@ -18,6 +19,17 @@ public:
         return shown;
     }
     static Progress saved() { return gameProgress::readSaveData().value(); }
+    /// The group that holds a picture of that file, searched for from `node` down.
+    static Group* holderOf(Node& node, std::string_view file) {
+        Group* group = node.asGroup();
+        for (const Ref<Node>& child : group ? group->children() : std::vector<Ref<Node>>{}) {
+            if (const auto* picture = dynamic_cast<const Picture*>(child.get());
+                picture && picture->fileName == file)
+                return group;
+            if (Group* found = holderOf(*child, file)) return found;
+        }
+        return nullptr;
+    }
     static void fillStory(int stars) {
         ChapterStars chapter;
         chapter.fill(stars);
@@ -73,6 +85,10 @@ TEST_F(EndBoardTest, ALastScrapOfLifeIsALossThatGrantsNothingAndCanBeReplayed) {
     aggiornaBarraVita();
     step(90);
     EXPECT_TRUE(shows(kLost));
+    // The bite's blood, under the scene of death, does not keep that scene's own off it.
+    Group* scene = holderOf(*level().grpTop, "lib/img/scenes/gameOver/bg.png");
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(holderOf(*scene, "lib/img/oggetti/sangue.png"));
     EXPECT_EQ(buttons(), (std::vector{kExit, kReplay}));
     pilot->execute(concat("press ", kReplay));
     pilot->execute("until ready");

@@ -51,6 +51,12 @@ TEST_F(LevelScene, AChapterOpensSlowlyUnderItsTitleAndOtherLevelsQuickly) {
     EXPECT_DOUBLE_EQ(level().zombieSpeed, 1.24);
     EXPECT_EQ(soundMng::currentMusic(), "chiesa");
     EXPECT_EQ(gameProgress::settings().curSong, 1);
+
+    // After the last of the eleven songs the rotation starts again.
+    gameProgress::settings().curSong = 11;
+    gameProgress::substituteLevel(1, 3, {"third", patched("{}")});
+    gioco::prossimoLivello();
+    EXPECT_EQ(gameProgress::settings().curSong, 1);
 }
 
 TEST_F(LevelScene, GoingOnFromAChaptersLastLevelUnlocksTheNextChapter) {
@@ -67,6 +73,9 @@ TEST_F(LevelScene, LeavingSavesOnceAndNothingOfTheLevelRunsAfterwards) {
     bool hasRun = false;
     level().onFree = [&] { util::makeTimer(1ms, [&] { hasRun = true; }); };
     level().mainFrame->onRemoved.add([&] { timers::start(1ms, [&] { hasRun = true; }); });
+    // A line still on the board when the player leaves is not read to its end.
+    level().converse(1359, 1359, nullptr, [&] { hasRun = true; });
+    step(1);
     // What the menu does on its first entry, so that the entry saves nothing more.
     avviaAutoRicarica();
     obbiettivi::load();

@@ -191,18 +191,23 @@ TEST_F(EditorTest, CancellingKeepsTheSavedLookAndGivesTheBackKeyBack) {
     EXPECT_FALSE(editor::isOpen());
 }
 
-TEST_F(EditorTest, OnTheFirstRunOnlySavingClosesIt) {
+TEST_F(EditorTest, OnTheFirstRunThereIsNoCancelButtonButTheBackKeyStillCloses) {
     util::state().goToConfigura = true;
     open();
     EXPECT_FALSE(util::state().goToConfigura);
     EXPECT_FALSE(shown(51));
-    back();
-    wait(500ms);
-    EXPECT_TRUE(editor::isOpen());
     retype(kNickField, "Ann");
     press(52);
     wait(500ms);
     EXPECT_FALSE(editor::isOpen());
+
+    util::state().goToConfigura = true;
+    open();
+    back();
+    wait(500ms);
+    EXPECT_FALSE(editor::isOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(progress().nick, "Ann");
 
     open();
     EXPECT_TRUE(shown(51));

@@ -98,6 +98,26 @@ TEST_F(WeaponTest, AClearThrowHitsATargetThatHasMovedButOneThatMetAWallDoesNot) 
     EXPECT_FALSE(blocked.isRotto);
 }
 
+// A zombie pressed against the hero reaches into the weapon in his hands before it is thrown.
+TEST_F(WeaponTest, AZombieAtPointBlankIsHitWhenTheThrowGoesThroughItAndNotWhenItGoesAway) {
+    const struct {
+        double zombieAt, throwTo;
+        bool isHit;
+    } cases[] = {{15, 300, true}, {20, 300, true}, {0, 300, true}, {-15, 300, false}, {15, -300, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(concat(c.zombieAt, " ", c.throwTo));
+        TestZombie& zombie = addZombie({c.zombieAt, 0});
+        Weapon& radio = carry("radio");
+        throwAt(screen::center + Vec2{c.throwTo, 0});
+        wait(300ms);
+        EXPECT_EQ(*zombie.vita, c.isHit ? 2 : 3);
+        EXPECT_EQ(radio.isRotto, c.isHit);
+        zombie.remove();
+        radio.remove();
+        wait(100ms);
+    }
+}
+
 TEST_F(WeaponTest, AMissWakesZombiesAndShattersOnlyWhatIsFragile) {
     const TestZombie& sleeper = addZombie({550, 100});
     Weapon& plate = carry("piatto");

@@ -1,5 +1,9 @@
 #include "base/save/look.h"
 
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "base/save/fields.h"
 #include "base/util/constants.h"
 
@@ -42,6 +46,15 @@ Range rangeOf(std::string_view name) {
     return {};
 }
 
+/// A number, or a text that holds one, with nothing after the point, brought into its range; booleans are
+/// not numbers here.
+std::optional<int> wholeNumber(const Json& value, Range range) {
+    if (!value.is_number() && !value.is_string()) return std::nullopt;
+    const std::optional<double> number = json::number(value);
+    if (!number || !std::isfinite(*number) || std::floor(*number) != *number) return std::nullopt;
+    return static_cast<int>(std::clamp<double>(*number, range.lowest, range.highest));
+}
+
 /// Only reading changes the record.
 Fields::List fieldsOf(const Look& look) {
     return [&l = const_cast<Look&>(look)](Fields& field) {
@@ -69,6 +82,22 @@ std::string Look::toJson() const {
 std::optional<Look> Look::fromJson(std::string_view text, std::vector<std::string>* wrongKeys) {
     Look look;
     if (!Fields::read(text, fieldsOf(look), wrongKeys)) return std::nullopt;
+    return look;
+}
+
+std::optional<Look> Look::fromOthers(std::string_view text, std::vector<std::string>* wrongKeys) {
+    std::vector<std::string> wrong;
+    std::optional<Look> look = fromJson(text, &wrong);
+    if (!look) return look;
+    const Json record = json::parse(text);
+    for (const auto& [name, value] : kMembers) {
+        const Json& given = json::at(record, name);
+        if (given.is_null()) continue;
+        const std::optional<int> number = wholeNumber(given, rangeOf(name));
+        (*look).*value = number.value_or(kUnreadable);
+        if (!number && std::ranges::find(wrong, name) == wrong.end()) wrong.emplace_back(name);
+    }
+    if (wrongKeys) wrongKeys->insert(wrongKeys->end(), wrong.begin(), wrong.end());
     return look;
 }
 

@@ -52,7 +52,7 @@ public:
     std::optional<Look> look(std::string_view key, const std::optional<std::string>& record) {
         if (!record) return std::nullopt;
         Faults wrongKeys;
-        std::optional<Look> look = Look::fromJson(*record, &wrongKeys);
+        std::optional<Look> look = Look::fromOthers(*record, &wrongKeys);
         note(key, look.has_value() && wrongKeys.empty());
         return look;
     }

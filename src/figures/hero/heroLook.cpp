@@ -50,6 +50,7 @@ private:
 void addPart(LayerStack& stack, const Look& look, std::string_view part) {
     const bool isEyes = part == "occhi";
     const int style = look.get(part);
+    if (!isEyes && style == Look::kUnreadable) return stack.addStranger();
     if (!isEyes && style < 1) return;
 
     // Looks also come from the server, so nothing in one is trusted.

@@ -82,7 +82,10 @@ void Zombie::knockDown() {
     if (!strisciando && (!strisciante || possoCadere)) {
         const std::string_view fall = isKnockedDown ? "cadi2" : "cadi";
         isKnockedDown = true;
-        if (hasAnimation(fall)) play(fall, [this] { play("caduto"); });
+        if (hasAnimation(fall))
+            play(fall, [this] { play("caduto"); });
+        else
+            play("caduto");
     }
     fermaTimer();
     stordimentoTmr_ = util::makeTimer(personaggi::tempoStordimento() + (isRagno ? kSpiderExtraStun : 0ms),

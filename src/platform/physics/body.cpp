@@ -1,5 +1,7 @@
 #include "platform/physics/body.h"
 
+#include <algorithm>
+
 #include "platform/physics/fixtures.h"
 #include "platform/physics/world.h"
 
@@ -145,6 +147,20 @@ void Body::setSleepingAllowed(bool allowed) {
 
 void Body::wake() {
     change(state_, [](b2Body& body) { physicsWorld().stir(body); });
+}
+
+std::vector<Node*> Body::touching() const {
+    std::vector<const BodyState*> others;
+    if (!state_ || !state_->body || !state_->isPresent()) return {};
+    for (b2ContactEdge* edge = state_->body->GetContactList(); edge; edge = edge->next) {
+        const auto* other = reinterpret_cast<const BodyState*>(edge->other->GetUserData().pointer);
+        if (edge->contact->IsTouching() && other->isPresent() && other->node) others.push_back(other);
+    }
+    std::ranges::sort(others, {}, &BodyState::serial);
+    std::vector<Node*> nodes;
+    for (const BodyState* other : others)
+        if (nodes.empty() || nodes.back() != other->node) nodes.push_back(other->node);
+    return nodes;
 }
 
 Vec2 Body::linearVelocity() const {

@@ -87,6 +87,8 @@ public:
     void setBullet(bool bullet);
     void setSleepingAllowed(bool allowed);
     void wake();
+    /// The nodes whose bodies it touched at the last step, sensors or not, in the order they were made.
+    std::vector<Node*> touching() const;
 
     /// Units a second.
     Vec2 linearVelocity() const;

@@ -103,8 +103,9 @@ void addFourStarRow(Ref<Group> board, int stars) {
         socket->setFillColor(Color::grey(0.12));
         if (k > stars) continue;
         util::makeTimer(100ms * k, [board, x] {
-            transition(createNewImage(kBigStar, x, kStarsY, board),
-                       {.scale = 2, .easing = Easing::outElastic});
+            const Ref<Shape> lit = createNewImage(kBigStar, x, kStarsY, board);
+            lit->setScale(0.1);
+            transition(lit, {.scale = 2, .easing = Easing::outElastic});
         });
         if (stars < kRowStars) continue;
         util::makeTimer(150ms * k, [board, x] {

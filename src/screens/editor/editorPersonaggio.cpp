@@ -108,8 +108,8 @@ void Editor::open() {
 }
 
 Action Editor::baseBack() {
-    // On the first run there is no way out but saving a name.
-    if (isFirstRun_) return [] {};
+    // Even on the first run, which offers no cancel button: the back key always closes the topmost screen,
+    // and the look and names then stay as they were.
     return [this] { free(); };
 }
 

@@ -23,7 +23,7 @@ struct Host {
 /// colours as the editor's; `init` calls it too.
 void carica();
 
-/// Opens it, and takes `goToConfigura`: on the first run it cannot be cancelled. Gives the group of its
+/// Opens it, and takes `goToConfigura`: on the first run it has no cancel button. Gives the group of its
 /// controls, which the caller may hide for a while and which is removed when the editor closes. A second
 /// call while it is open gives the same group.
 Ref<Group> init(Host host);

@@ -105,6 +105,7 @@ void setUp() {
     scene.grpTop->toFront();
     scene.escludiDaScreen.push_back(board().grp);
     board().onScreenTouched = [] {
+        // TODO: close the open toast first, once there are toasts.
         if (board().skippable) board().executeCallback();
     };
     choices().onChoiceSelected = playReply;

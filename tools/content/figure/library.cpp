@@ -5,7 +5,8 @@
 namespace content::figure {
 
 Library::Library(const Lines& lines, const Palette& palette) : palette_(palette), blocks_(nest(lines)) {
-    constexpr std::string_view kKinds[] = {"build", "moves", "item", "template", "figure", "letter"};
+    constexpr std::string_view kKinds[] = {"build",    "moves",  "item",  "outfit",
+                                           "template", "figure", "letter"};
     for (size_t i = 0; i < blocks_.size(); ++i) {
         const Line& line = blocks_[i].line;
         const std::string &kind = line.word(0), &name = line.word(1);

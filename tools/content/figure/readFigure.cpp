@@ -100,12 +100,26 @@ private:
             for (size_t i = 1; i < line.words.size(); ++i) wear(line.words[i], line, wearing);
             return;
         }
+        if (line.word(0) == "outfit") {
+            line.allowOptions({"if", "unless"});
+            for (size_t i = 1; i < line.words.size(); ++i)
+                putOn(library_.find("outfit", line.words[i], line), wearing);
+            return;
+        }
         Shape shape = readShape(block, wearing);
         const BoneName* bones = std::ranges::find(kBoneNames, line.word(1), &BoneName::name);
         if (bones == std::end(kBoneNames)) line.fail("there is no bone '" + line.word(1) + "'");
         for (Bone bone : {bones->first, bones->second}) {
             shape.bone = bone;
             if (bone != Bone::kCount) shapes_.push_back(shape);
+        }
+    }
+
+    // An outfit's wear lines count as the figure's own, so each item in it is worn as if named there.
+    void putOn(const Block& outfit, const Wearing& wearing) {
+        for (const Block& child : outfit.children) {
+            if (child.line.word(0) != "wear") child.line.fail("an outfit holds only wear lines");
+            add(child, wearing);
         }
     }
 

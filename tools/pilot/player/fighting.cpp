@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "pilot/player/errands.h"
+#include "platform/physics/physics.h"
 #include "play/controls/aim.h"
 #include "play/controls/controls.h"
+#include "weapons/armi.h"
 #include "world/guns.h"
 #include "world/level.h"
 #include "world/services.h"
@@ -50,10 +52,24 @@ Vec2 footOf(const Entity& entity) {
     return entity.position() + Vec2{feet.x, feet.y};
 }
 
+/// Whether the weapon, were the hero to stand at that place, would lie against something that stops a throw.
+/// It would meet that thing as it leaves his hands and lose its aim, so a near target would go unhit.
+bool isLaunchBlocked(const Entity& launcher, Vec2 place) {
+    if (!launcher.isArma) return false;
+    const BodyBox feet = launcher.piedi.value_or(BodyBox{});
+    const Vec2 centre = footOf(launcher) + place - hero().worldPosition();
+    for (const Node* node : physics::queryRegion(Bounds::around(centre, feet.halfWidth, feet.halfHeight))) {
+        const Entity* thing = entityOf(node);
+        if (thing == &launcher || node->body().isSensor()) continue;
+        if (!thing || (armi::isInTheWay(*thing) && !thing->isZombie && !thing->colpibile)) return true;
+    }
+    return false;
+}
+
 /// The pull of the lever that would put the reticle on one of the targets, the nearest first.
 std::optional<Vec2> findShot(std::vector<Entity*> targets) {
     const Entity* launcher = aim::launcher();
-    if (!launcher) return std::nullopt;
+    if (!launcher || isLaunchBlocked(*launcher, hero().worldPosition())) return std::nullopt;
     const auto wayTo = [&](const Entity* target) { return footOf(*target) - footOf(*launcher); };
     std::ranges::stable_sort(targets, {}, [&](const Entity* target) { return wayTo(target).length(); });
     for (const Entity* target : targets) {
@@ -88,6 +104,8 @@ bool takeShot(Player& player, const Targets& targets) {
 Goal firingPlaces(const std::vector<Entity*>& targets, const std::vector<Vec2>& tried) {
     Goal goal{[targets, &tried](Vec2 place) {
         if (std::ranges::any_of(tried, [&](Vec2 spot) { return (spot - place).length() < 20; })) return false;
+        if (const Entity* launcher = aim::launcher(); launcher && isLaunchBlocked(*launcher, place))
+            return false;
         return std::ranges::any_of(targets, [&](Entity* target) {
             if ((target->position() - place).length() > levettaFuoco().reach() * kRangeShare) return false;
             const Reach line = isAccessibile(place, *target);
@@ -135,7 +153,9 @@ void arm(Player& player, bool gunWillDo) {
             actOn(player, *container);
             idleFrames = 0;
         } else {
-            throw PilotFailure("there is no weapon left that the hero can get to");
+            // Every throw costs a weapon, so a level may hold less than its zombies can take.
+            throw PilotFailure(things.empty() ? "the weapons have run out: none is left whole"
+                                              : "there is no weapon left that the hero can get to");
         }
     }
     player.steer({});

@@ -1,0 +1,4 @@
+// Reaches across its row.
+#pragma once
+
+#include "play/gioco.h"

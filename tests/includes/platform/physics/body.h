@@ -1,0 +1,4 @@
+// Brings the physics library to whoever includes it.
+#pragma once
+
+#include "platform/physics/world.h"

@@ -1,0 +1,4 @@
+// Wraps the physics library, as it may.
+#pragma once
+
+#include <box2d/box2d.h>
