@@ -463,13 +463,13 @@ TEST_F(ServerTest, SpoiledAnswersLeaveEveryCallAndTheProgressSound) {
                 << api << '\n'
                 << sent[api].substr(0, 500);
         }
-        // The copy is taken only when it is newer and whole.
+        // The copy is taken only when it is newer and holds the levels.
         const Progress& after = gameProgress::progress();
         if (after.toJson() == before.toJson()) continue;
         EXPECT_EQ(after.ts, 8) << sent["getProgressi"].substr(0, 500);
         const Json copy = json::at(json::parse(sent["getProgressi"]), "progressi");
         EXPECT_THAT(Progress::missingKeys(copy.is_string() ? copy.get<std::string>() : copy.dump()),
-                    testing::IsEmpty())
+                    testing::Not(testing::Contains("lvls")))
             << sent["getProgressi"].substr(0, 500);
     }
 }
@@ -496,9 +496,10 @@ TEST_F(ServerTest, TheSaveCounterDecidesWhichCopyWins) {
         {R"("#garbled")", false, false},
         {"null", false, false},
         {copyWith(R"({"ts":"9","money":"1"})"), true, true},
-        // A copy that would reset part of the progress to the defaults is damaged.
+        // A copy without levels, or with values of the wrong kind, is damaged; other missing keys take
+        // their defaults, as in a copy written before they existed.
         {copyWith(R"({"ts":8,"lvls":null})"), false, false},
-        {copyWith(R"({"ts":8,"kills":null})"), false, false},
+        {copyWith(R"({"ts":8,"kills":null})"), false, true},
         {copyWith(R"({"ts":8,"lvls":"all"})"), false, false},
         {copyWith(R"({"ts":8,"money":"NaN"})"), false, false},
         {copyWith(R"({"ts":8,"armi":[1]})"), false, false},
