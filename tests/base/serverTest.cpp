@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "base/log/crashReport.h"
 #include "base/save/loadsave.h"
 #include "base/util/json.h"
 #include "baseFixture.h"
-#include "loopbackServer.h"
 #include "platform/system/network.h"
+#include "support/loopbackServer.h"
 
 namespace mirefall {
 namespace {
@@ -93,6 +94,12 @@ std::vector<CallCase> allCalls() {
         {"getProsismoEvento", "GET", "", false, [] { getProsismoEvento({}); }},
         {"loadServerSettings", "GET", "", false, [] { loadServerSettings({}); }},
     };
+}
+
+std::vector<std::string> allApis() {
+    std::vector<std::string> apis;
+    for (const CallCase& call : allCalls()) apis.push_back(call.api);
+    return apis;
 }
 
 TEST_F(ServerTest, EveryCallSendsItsRequestAndLogsNoSecret) {
@@ -185,20 +192,318 @@ TEST_F(ServerTest, AnswersAreDecodedTolerantly) {
     EXPECT_FALSE(answerTo(eliminaUtente, R"({"token":"x"})").value().isRefused());
 }
 
+/// A body in which every key that some call reads holds `value`, inside containers of the right kind.
+std::string everyKeyHolding(const Json& value) {
+    Json body;
+    for (const char* key : {"status", "token", "newDay", "udn", "stato_evento", "puo_riscuotere", "tot",
+                            "progressi", "settings"})
+        body[key] = value;
+    const Json row{{"aspetto_personaggio", value}, {"nome_personaggio", value}, {"storia", value},
+                   {"punteggio", value},           {"id_scelta", value},        {"percentage", value}};
+    body["news"] = {{"news", {{"Android", {{"date", value}, {"minV", value}, {"EN", {value}}}}}}};
+    body["evento_corrente"] = row;
+    body["charts"] = {{"exp", {row}}, {"kills", value}};
+    body["data"] = {row, value};
+    body["evento"] = {{"descrizione", value}, {"secondi_a_fine", value}, {"isAttivo", value}};
+    return body.dump();
+}
+
+std::vector<std::string> except(std::vector<std::string> apis, const std::vector<std::string>& left) {
+    std::erase_if(apis, [&](const std::string& api) { return std::ranges::find(left, api) != left.end(); });
+    return apis;
+}
+
+/// Each call with a callback that notes what it got, and whether any number in it is out of its range.
+struct Listener {
+    std::map<std::string, int> heard;
+    std::vector<std::string> insane;
+
+    void got(const std::string& api, bool isSane = true) {
+        ++heard[api];
+        if (!isSane) insane.push_back(api);
+    }
+    static bool finite(std::initializer_list<double> numbers) {
+        return std::ranges::all_of(numbers, [](double number) { return std::isfinite(number); });
+    }
+
+    void callAll() {
+        const auto account = [this](std::string api) {
+            return [this, api](const std::optional<AccountAnswer>&) { got(api); };
+        };
+        isServerAvailable([this](bool) { got("ping"); });
+        creaUtente("a", "b", account("creaUtente"));
+        login("a", "b", account("login"));
+        eliminaUtente(account("eliminaUtente"));
+        checkIn("d", [this](const auto&) { got("checkin"); });
+        getNews([this](const std::optional<News>&) { got("getNews"); });
+        getKing([this](const std::optional<King>&) { got("getKing"); });
+        getCharts([this](const std::optional<Charts>& charts) {
+            bool isSane = true;
+            for (const auto& [list, rows] : charts.value_or(Charts()))
+                for (const ChartRow& row : rows) isSane &= finite({row.storia, row.punteggio});
+            got("getCharts", isSane);
+        });
+        riscattaCodice("c", [this](const std::optional<int>&) { got("riscattaCodice"); });
+        getStatsScelta(1, [this](const std::vector<ChoiceShare>& shares) {
+            got("getStatsScelte", std::ranges::all_of(shares, [](const ChoiceShare& share) {
+                    return share.percentage >= 0 && share.percentage <= 100;
+                }));
+        });
+        getProsismoEvento([this](const std::optional<Evento>& evento) {
+            got("getProsismoEvento", !evento || finite({evento->secondi_a_inizio, evento->secondi_a_fine}));
+        });
+        loadServerSettings([this](const ServerSettings&) { got("loadServerSettings"); });
+        getProgressi([this](const std::optional<std::string>&) { got("getProgressi"); });
+        postProgressiEvento({}, [this](bool) { got("postProgressiEvento"); });
+        postRiscuotiKing([this](bool) { got("postRiscuotiKing"); });
+        resetPassEmail("a", "s", {"t"});
+        postProgressi("#x", {}, 7);
+        postStatsScelta(5);
+        postConsiglio("c");
+        postStat("shop_x");
+        postErrorLog("e");
+    }
+};
+
+TEST_F(ServerTest, EveryCallLivesThroughBadAnswersAndNamesThemOnce) {
+    // Those that call back with or without an answer, and those that call back only on one.
+    const std::vector<std::string> always{
+        "ping",    "creaUtente", "login",          "eliminaUtente",       "checkin",         "getNews",
+        "getKing", "getCharts",  "riscattaCodice", "postProgressiEvento", "postRiscuotiKing"};
+    const std::vector<std::string> onAnswer{"getStatsScelte", "getProsismoEvento", "loadServerSettings",
+                                            "getProgressi"};
+    const std::vector<std::string> readers{"creaUtente",
+                                           "login",
+                                           "eliminaUtente",
+                                           "checkin",
+                                           "getNews",
+                                           "getKing",
+                                           "getCharts",
+                                           "riscattaCodice",
+                                           "getStatsScelte",
+                                           "getProsismoEvento",
+                                           "loadServerSettings",
+                                           "getProgressi"};
+    const struct {
+        std::string name;
+        LoopbackServer::Answer answer;
+        bool isAnswer;
+        std::vector<std::string> named;  ///< The calls that log a bad answer.
+    } cases[]{
+        {"slow", {.body = R"({"status":1})", .delay = 1500ms}, true, {}},
+        {"a list", {"[{}]"}, true, allApis()},
+        {"null", {"null"}, true, allApis()},
+        {"a number", {"1e999"}, true, allApis()},
+        // A text is a right value for a copy of the progress, which is then found to be unreadable.
+        {"texts", {everyKeyHolding("NaN")}, true, except(readers, {"getProgressi"})},
+        {"huge numbers",
+         {everyKeyHolding(-1e308)},
+         true,
+         {"getKing", "getCharts", "getStatsScelte", "loadServerSettings", "getProgressi"}},
+        {"lists", {everyKeyHolding(Json::array({1}))}, true, readers},
+        {"objects",
+         {everyKeyHolding(Json{{"a", 1}})},
+         true,
+         except(readers, {"loadServerSettings", "getProgressi"})},
+        {"nulls", {everyKeyHolding(nullptr)}, true, {"getNews", "getStatsScelte"}},
+        {"a huge body", {"{\"tot\":\"" + std::string(40 << 20, '7') + "\"}"}, false, {}},
+    };
+    chiave() = "t";
+    for (const auto& [name, answer, isAnswer, named] : cases) {
+        SCOPED_TRACE(name);
+        server.answerWith(answer);
+        lines.clear();
+        Listener listener;
+        listener.callAll();
+        awaitAnswers();
+        EXPECT_THAT(listener.insane, testing::IsEmpty());
+        for (const std::string& api : always) EXPECT_EQ(listener.heard[api], 1) << api;
+        for (const std::string& api : onAnswer) EXPECT_EQ(listener.heard[api], isAnswer) << api;
+        for (const std::string& api : allApis()) {
+            const auto isAbout = [&](const std::string& line) {
+                return line.starts_with("Bad answer to " + api + ":");
+            };
+            const bool isNamed = std::ranges::find(named, api) != named.end();
+            EXPECT_EQ(std::ranges::count_if(lines, isAbout), isNamed) << api;
+        }
+        if (!isAnswer) EXPECT_TRUE(logged("getKing\tthe answer is longer than 1048576 bytes"));
+    }
+}
+
+/// Spoils well-formed answers at random: values of other kinds, keys taken away, records sent as text, and
+/// bodies cut short or grown past what the client takes.
+class Spoiler {
+public:
+    explicit Spoiler(unsigned seed) : random_(seed) {}
+
+    std::string spoil(Json answer) {
+        for (int times = pick(3); times >= 0; --times) spoilOne(answer);
+        std::string body = answer.dump();
+        switch (pick(12)) {
+            case 0: return body.substr(0, pick(static_cast<int>(body.size())));
+            case 1: return body + std::string(pick(1 << 21), ' ');
+            case 2: return std::string(pick(200), '[') + body;
+            default: return body;
+        }
+    }
+    Millis delay() { return pick(4) == 0 ? Millis(pick(300)) : Millis(); }
+    int pick(int most) { return std::uniform_int_distribution(0, most)(random_); }
+
+private:
+    Json oddValue() {
+        const Json values[]{"NaN",
+                            "inf",
+                            "-1e999",
+                            "",
+                            "12abc",
+                            1e308,
+                            -1e308,
+                            -1,
+                            0.5,
+                            true,
+                            false,
+                            nullptr,
+                            Json::array(),
+                            Json::object(),
+                            Json::array({1, Json::array({2})}),
+                            Json{{"a", Json::object()}},
+                            std::string(pick(5000), 'x')};
+        return values[pick(std::size(values) - 1)];
+    }
+    void spoilOne(Json& answer) {
+        std::vector<Json*> nodes;
+        collect(answer, nodes);
+        Json& node = *nodes[pick(static_cast<int>(nodes.size()) - 1)];
+        switch (pick(4)) {
+            case 0: node = node.dump(); break;
+            case 1: node = Json::array({node}); break;
+            case 2:
+                if (node.is_object() && !node.empty())
+                    node.erase(std::next(node.begin(), pick(node.size() - 1)));
+                break;
+            default: node = oddValue();
+        }
+    }
+    static void collect(Json& node, std::vector<Json*>& nodes) {
+        nodes.push_back(&node);
+        if (node.is_structured())
+            for (Json& child : node) collect(child, nodes);
+    }
+
+    std::mt19937 random_;
+};
+
+/// A well-formed answer to each call that reads one.
+std::map<std::string, Json> wellFormedAnswers(std::int64_t ts) {
+    const Json row{{"aspetto_personaggio", Look().toJson()},
+                   {"nome_personaggio", "n"},
+                   {"country", "IT"},
+                   {"storia", 12.5},
+                   {"sopravvivenza", 3},
+                   {"stelle", 9},
+                   {"punteggio", 40}};
+    const Json account{{"status", 1}, {"token", "t"}};
+    Progress copy;
+    copy.ts = ts;
+    copy.money = 7;
+    return {
+        {"creaUtente", account},
+        {"login", account},
+        {"eliminaUtente", account},
+        {"checkin", {{"newDay", 1}, {"udn", "u"}}},
+        {"getNews",
+         {{"news", {{"news", {{"Android", {{"date", 5}, {"minV", "1.0"}, {"EN", {"a", "b"}}}}}}}}}},
+        {"getKing",
+         {{"evento_corrente",
+           {{"aspetto_personaggio", R"({"skin":2})"}, {"nome_personaggio", "k"}, {"montepremi", 50}}},
+          {"stato_evento", 2},
+          {"puo_riscuotere", 1}}},
+        {"getCharts",
+         {{"charts", {{"exp", {row, row}}, {"kills", {row}}, {"saves", {row}}, {"time", {row}}}}}},
+        {"riscattaCodice", {{"tot", 5}}},
+        {"getStatsScelte", {{"data", {{{"id_scelta", 1}, {"percentage", 40.5}}}}}},
+        {"getProsismoEvento",
+         {{"evento",
+           {{"descrizione", "d"}, {"isAttivo", 1}, {"secondi_a_inizio", 9}, {"secondi_a_fine", 20}}}}},
+        {"loadServerSettings", {{"settings", {{"mandaLogs", 0}, {"adsOn", false}}}}},
+        {"getProgressi", {{"progressi", Json::parse(copy.toJson())}}},
+    };
+}
+
+/// The short form runs a few rounds; MIREFALL_BAD_SERVER_ROUNDS asks for more.
+TEST_F(ServerTest, SpoiledAnswersLeaveEveryCallAndTheProgressSound) {
+    const char* asked = std::getenv("MIREFALL_BAD_SERVER_ROUNDS");
+    const int rounds = asked ? std::atoi(asked) : 10;
+    Spoiler spoiler(1);
+    chiave() = "t";
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        gameProgress::progress() = {.kills = 9, .money = 500, .ts = 7};
+        const Progress before = gameProgress::progress();
+        std::map<std::string, std::string> sent;
+        for (const std::string& api : allApis()) {
+            const Json answer = wellFormedAnswers(spoiler.pick(1) ? 8 : 7)[api];
+            sent[api] = spoiler.spoil(answer.is_null() ? Json::object() : answer);
+            server.answerWith(api, {sent[api], spoiler.pick(20) == 0 ? 500 : 200, spoiler.delay()});
+        }
+        lines.clear();
+        Listener listener;
+        listener.callAll();
+        gameProgress::caricaDalServer(true);
+        awaitAnswers();
+
+        EXPECT_THAT(listener.insane, testing::IsEmpty());
+        for (const std::string& api : allApis()) {
+            EXPECT_LE(listener.heard[api], 1) << api;
+            const auto isAbout = [&](const std::string& line) {
+                return line.starts_with("Bad answer to " + api + ":");
+            };
+            // The copy of the progress is asked for twice.
+            EXPECT_LE(std::ranges::count_if(lines, isAbout), api == "getProgressi" ? 2 : 1)
+                << api << '\n'
+                << sent[api].substr(0, 500);
+        }
+        // The copy is taken only when it is newer and holds the levels.
+        const Progress& after = gameProgress::progress();
+        if (after.toJson() == before.toJson()) continue;
+        EXPECT_EQ(after.ts, 8) << sent["getProgressi"].substr(0, 500);
+        const Json copy = json::at(json::parse(sent["getProgressi"]), "progressi");
+        EXPECT_THAT(Progress::missingKeys(copy.is_string() ? copy.get<std::string>() : copy.dump()),
+                    testing::Not(testing::Contains("lvls")))
+            << sent["getProgressi"].substr(0, 500);
+    }
+}
+
+/// A whole saved progress with 1 coin and no kills, changed by a JSON merge patch: null takes a key away.
+std::string copyWith(std::string_view patch) {
+    Json copy = Json::parse(Progress{.money = 1}.toJson());
+    copy.merge_patch(Json::parse(patch));
+    return copy.dump();
+}
+
 TEST_F(ServerTest, TheSaveCounterDecidesWhichCopyWins) {
-    const auto wrapped = [](std::string_view text) { return '"' + puppatore::puppa(text) + '"'; };
+    const auto quoted = [](std::string_view text) { return Json(text).dump(); };
     const struct {
         std::string copy;
         bool checksCounter, isTaken;
     } cases[]{
-        {R"({"ts":7,"money":1})", true, false},
-        {R"({"ts":8,"money":1})", true, true},
-        {wrapped(R"({"ts":8,"money":1})"), true, true},
-        {R"("{\"ts\":3,\"money\":1}")", false, true},
-        {R"({"ts":0,"money":1})", false, true},
-        {R"({"money":1})", false, false},
+        {copyWith(R"({"ts":7})"), true, false},
+        {copyWith(R"({"ts":8})"), true, true},
+        {quoted(puppatore::puppa(copyWith(R"({"ts":8})"))), true, true},
+        {quoted(copyWith(R"({"ts":3})")), false, true},
+        {copyWith(R"({"ts":0})"), false, true},
+        {copyWith(R"({"ts":null})"), false, false},
         {R"("#garbled")", false, false},
         {"null", false, false},
+        {copyWith(R"({"ts":"9","money":"1"})"), true, true},
+        // A copy without levels, or with values of the wrong kind, is damaged; other missing keys take
+        // their defaults, as in a copy written before they existed.
+        {copyWith(R"({"ts":8,"lvls":null})"), false, false},
+        {copyWith(R"({"ts":8,"kills":null})"), false, true},
+        {copyWith(R"({"ts":8,"lvls":"all"})"), false, false},
+        {copyWith(R"({"ts":8,"money":"NaN"})"), false, false},
+        {copyWith(R"({"ts":8,"armi":[1]})"), false, false},
+        {R"({"ts":8,"money":1})", false, false},
     };
     chiave() = "t";
     for (const auto& [copy, checksCounter, isTaken] : cases) {

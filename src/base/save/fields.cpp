@@ -53,10 +53,10 @@ Hook<Json()> encoded(const std::optional<T>& member) {
 
 }  // namespace
 
-bool Fields::read(std::string_view text, const List& list) {
+bool Fields::read(std::string_view text, const List& list, WrongKeys* wrongKeys) {
     Json object = json::parse(text);
     if (!isMap(object)) return false;
-    Fields fields(Mode::read, &object);
+    Fields fields(Mode::read, &object, wrongKeys);
     list(fields);
     return true;
 }
@@ -103,7 +103,9 @@ void Fields::custom(std::string_view key, const Hook<bool(const Json&)>& decode,
     } else if (mode_ == Mode::write) {
         if (Json value = encode(); !value.is_null()) (*object_)[std::string(key)] = std::move(value);
     } else if (const auto found = object_->find(key); found != object_->end()) {
-        if (!found->is_null() && !decode(*found))
+        const bool isWrong = !found->is_null() && !decode(*found);
+        if (isWrong && wrongKeys_) wrongKeys_->emplace_back(key);
+        if (isWrong && !wrongKeys_)
             print("The saved key \"", key, "\" holds the wrong kind of value, and keeps its default.");
         object_->erase(found);
     }
@@ -181,7 +183,7 @@ void Fields::operator()(std::string_view key, ByName<int>& member) {
 
 void Fields::record(std::string_view key, const List& list) {
     const auto visit = [&](Json object) {
-        Fields fields(mode_, &object);
+        Fields fields(mode_, &object, wrongKeys_);
         list(fields);
         return object;
     };

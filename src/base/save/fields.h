@@ -32,8 +32,12 @@ class Fields {
 public:
     using List = Hook<void(Fields&)>;
 
-    /// False, having read nothing, when the text is not a JSON object.
-    static bool read(std::string_view text, const List& list);
+    /// Keys whose values were of the wrong kind.
+    using WrongKeys = std::vector<std::string>;
+
+    /// False, having read nothing, when the text is not a JSON object. Keys of the wrong kind are logged,
+    /// or gathered in `wrongKeys` when it is given.
+    static bool read(std::string_view text, const List& list, WrongKeys* wrongKeys = nullptr);
     static std::string write(const List& list);
     /// A flag by its key: a listed one, or else one of `extra`.
     static bool flag(const List& list, const Extra& extra, std::string_view key);
@@ -75,11 +79,13 @@ private:
         bool* flag = nullptr;
     };
 
-    Fields(Mode mode, Json* object) : mode_(mode), object_(object) {}
+    Fields(Mode mode, Json* object, WrongKeys* wrongKeys = nullptr)
+        : mode_(mode), object_(object), wrongKeys_(wrongKeys) {}
     static Found find(const List& list, std::string_view key);
 
     Mode mode_;
     Json* object_;  ///< Reading takes each key out of it.
+    WrongKeys* wrongKeys_;
     std::string_view wanted_;
     Found found_;
 };

@@ -79,21 +79,25 @@ std::string Look::toJson() const {
     return Fields::write(fieldsOf(*this));
 }
 
-std::optional<Look> Look::fromJson(std::string_view text) {
+std::optional<Look> Look::fromJson(std::string_view text, std::vector<std::string>* wrongKeys) {
     Look look;
-    if (!Fields::read(text, fieldsOf(look))) return std::nullopt;
+    if (!Fields::read(text, fieldsOf(look), wrongKeys)) return std::nullopt;
     return look;
 }
 
-std::optional<Look> Look::fromOthers(std::string_view text) {
-    std::optional<Look> look = fromJson(text);
+std::optional<Look> Look::fromOthers(std::string_view text, std::vector<std::string>* wrongKeys) {
+    std::vector<std::string> wrong;
+    std::optional<Look> look = fromJson(text, &wrong);
     if (!look) return look;
     const Json record = json::parse(text);
     for (const auto& [name, value] : kMembers) {
         const Json& given = json::at(record, name);
         if (given.is_null()) continue;
-        (*look).*value = wholeNumber(given, rangeOf(name)).value_or(kUnreadable);
+        const std::optional<int> number = wholeNumber(given, rangeOf(name));
+        (*look).*value = number.value_or(kUnreadable);
+        if (!number && std::ranges::find(wrong, name) == wrong.end()) wrong.emplace_back(name);
     }
+    if (wrongKeys) wrongKeys->insert(wrongKeys->end(), wrong.begin(), wrong.end());
     return look;
 }
 

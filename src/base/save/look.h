@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/save/extra.h"
 
@@ -33,12 +34,14 @@ struct Look {
     bool operator==(const Look&) const = default;
 
     std::string toJson() const;
-    /// Decodes over the defaults; nothing when the text is not a JSON object.
-    static std::optional<Look> fromJson(std::string_view text);
+    /// Decodes over the defaults; nothing when the text is not a JSON object. Keys of the wrong kind are
+    /// logged, or gathered in `wrongKeys` when it is given.
+    static std::optional<Look> fromJson(std::string_view text, std::vector<std::string>* wrongKeys = nullptr);
     /// A look that another player sent. Its values name pictures, so each must be a whole number, which is
     /// brought into its part's range; any other value leaves that member `kUnreadable`, and the part is
-    /// drawn as a stand-in.
-    static std::optional<Look> fromOthers(std::string_view text);
+    /// drawn as a stand-in. Such keys go to `wrongKeys` when it is given, and are not logged.
+    static std::optional<Look> fromOthers(std::string_view text,
+                                          std::vector<std::string>* wrongKeys = nullptr);
 
     static constexpr int kUnreadable = std::numeric_limits<int>::min();
 };

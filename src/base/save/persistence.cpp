@@ -1,4 +1,6 @@
 // Moves the player's data to and from the save files and the game server.
+#include <algorithm>
+
 #include "base/save/fields.h"
 #include "base/save/gameProgress.h"
 #include "base/save/loadsave.h"
@@ -38,12 +40,20 @@ loadsave::Written writeRecord(const Record& record, std::string_view fileName,
 
 void considerServerCopy(std::string_view wrapped, bool controllaTs) {
     const std::string text = puppatore::spuppa(wrapped).value_or("");
-    std::optional<Progress> copy = Progress::fromJson(text);
+    std::vector<std::string> wrongKeys;
+    std::optional<Progress> copy = Progress::fromJson(text, &wrongKeys);
     if (!copy) return print("The server's copy of the progress cannot be read, and is ignored.");
 
     // Over the defaults a missing counter would pass for 0.
     std::optional<std::int64_t> ts;
     Fields::read(text, [&](Fields& field) { field("ts", ts); });
+    // A copy is decoded over the defaults, so that one written before a key existed still counts; but one
+    // with values of the wrong kind, or with no levels at all, is no save and would reset the game.
+    const std::vector<std::string> missing = Progress::missingKeys(text);
+    const bool lacksLevels = std::ranges::find(missing, "lvls") != missing.end();
+    if (ts && (!wrongKeys.empty() || lacksLevels))
+        return print("The server's copy of the progress is damaged at \"",
+                     wrongKeys.empty() ? std::string("lvls") : wrongKeys.front(), "\", and is ignored.");
     print("################################################### confronto\t", std::boolalpha, controllaTs,
           '\t', ts ? concat(*ts) : "none", '\t', progress().ts);
     if (!ts || (controllaTs && *ts <= progress().ts)) return;

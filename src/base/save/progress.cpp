@@ -113,10 +113,18 @@ std::string Progress::toJson() const {
     return Fields::write(fieldsOf(*this));
 }
 
-std::optional<Progress> Progress::fromJson(std::string_view text) {
+std::optional<Progress> Progress::fromJson(std::string_view text, std::vector<std::string>* wrongKeys) {
     Progress progress;
-    if (!Fields::read(text, fieldsOf(progress))) return std::nullopt;
+    if (!Fields::read(text, fieldsOf(progress), wrongKeys)) return std::nullopt;
     return progress;
+}
+
+std::vector<std::string> Progress::missingKeys(std::string_view text) {
+    const Json given = json::parse(text), whole = json::parse(Progress().toJson());
+    std::vector<std::string> missing;
+    for (const auto& [key, value] : whole.items())
+        if (json::at(given, key).is_null()) missing.push_back(key);
+    return missing;
 }
 
 }  // namespace mirefall

@@ -77,8 +77,12 @@ struct Progress {
     void setFlag(std::string_view key, bool on = true);
 
     std::string toJson() const;
-    /// Decodes over the defaults; nothing when the text is not a JSON object.
-    static std::optional<Progress> fromJson(std::string_view text);
+    /// Decodes over the defaults; nothing when the text is not a JSON object. Keys of the wrong kind are
+    /// logged, or gathered in `wrongKeys` when it is given.
+    static std::optional<Progress> fromJson(std::string_view text,
+                                            std::vector<std::string>* wrongKeys = nullptr);
+    /// The keys that every save holds and that `text` lacks or leaves null.
+    static std::vector<std::string> missingKeys(std::string_view text);
 };
 
 }  // namespace mirefall

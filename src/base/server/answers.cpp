@@ -7,109 +7,177 @@
 namespace mirefall::tambAPI::answers {
 namespace {
 
-using json::at;
+constexpr double kMostPercent = 100;
 
-std::string textOf(const Json& value) {
-    return json::text(value).value_or("");
-}
+/// Reads the values of an answer, noting each one that is present but of the wrong kind.
+class Reader {
+public:
+    explicit Reader(Faults& faults) : faults_(faults) {}
 
-int integerOf(const Json& value) {
-    return json::integer(value).value_or(0);
-}
+    const Json& object(const Json& parent, std::string_view key) {
+        const Json& value = json::at(parent, key);
+        note(key, value.is_null() || value.is_object());
+        return json::object(value);
+    }
+    const Json& list(const Json& parent, std::string_view key) {
+        const Json& value = json::at(parent, key);
+        note(key, value.is_null() || value.is_array());
+        return json::list(value);
+    }
+    std::string text(const Json& parent, std::string_view key) {
+        return read(parent, key, json::text).value_or("");
+    }
+    int integer(const Json& parent, std::string_view key) {
+        return read(parent, key, json::integer).value_or(0);
+    }
+    std::optional<int> optionalInteger(const Json& parent, std::string_view key) {
+        return read(parent, key, json::integer);
+    }
+    std::int64_t wideInteger(const Json& parent, std::string_view key) {
+        return read(parent, key, json::wideInteger).value_or(0);
+    }
+    double number(const Json& parent, std::string_view key) {
+        return read(parent, key, json::number).value_or(0);
+    }
+    bool isTrue(const Json& parent, std::string_view key) { return number(parent, key) != 0; }
 
-double numberOf(const Json& value) {
-    return json::number(value).value_or(0);
-}
+    /// A record comes as an object, or as the text that the game once sent.
+    std::optional<std::string> record(const Json& parent, std::string_view key) {
+        const Json& value = json::at(parent, key);
+        note(key, value.is_null() || value.is_object() || value.is_string());
+        if (value.is_object()) return json::dump(value);
+        if (value.is_string()) return value.get<std::string>();
+        return std::nullopt;
+    }
+    std::optional<Look> look(std::string_view key, const std::optional<std::string>& record) {
+        if (!record) return std::nullopt;
+        Faults wrongKeys;
+        std::optional<Look> look = Look::fromOthers(*record, &wrongKeys);
+        note(key, look.has_value() && wrongKeys.empty());
+        return look;
+    }
 
-bool isTrue(const Json& value) {
-    return numberOf(value) != 0;
-}
+    /// Notes the key when its value is not of the right kind.
+    void note(std::string_view key, bool isRight) {
+        if (!isRight) faults_.emplace_back(key);
+    }
 
-/// A record comes as an object, or as the text that the game once sent.
-std::optional<std::string> recordText(const Json& value) {
-    if (value.is_object()) return json::dump(value);
-    if (value.is_string()) return textOf(value);
-    return std::nullopt;
-}
+private:
+    template <class T>
+    std::optional<T> read(const Json& parent, std::string_view key, std::optional<T> (*decode)(const Json&)) {
+        const Json& value = json::at(parent, key);
+        const std::optional<T> decoded = decode(value);
+        note(key, value.is_null() || decoded);
+        return decoded;
+    }
 
-ChartRow chartRow(const Json& row) {
-    return {Look::fromOthers(recordText(at(row, "aspetto_personaggio")).value_or("")).value_or(Look()),
-            textOf(at(row, "nome_personaggio")),
-            textOf(at(row, "country")),
-            numberOf(at(row, "storia")),
-            integerOf(at(row, "sopravvivenza")),
-            integerOf(at(row, "stelle")),
-            textOf(at(row, "creazione")),
-            textOf(at(row, "ultimo_accesso")),
-            numberOf(at(row, "punteggio"))};
+    Faults& faults_;
+};
+
+ChartRow chartRow(Reader& read, const Json& row) {
+    return {read.look("aspetto_personaggio", read.record(row, "aspetto_personaggio")).value_or(Look()),
+            read.text(row, "nome_personaggio"),
+            read.text(row, "country"),
+            read.number(row, "storia"),
+            read.integer(row, "sopravvivenza"),
+            read.integer(row, "stelle"),
+            read.text(row, "creazione"),
+            read.text(row, "ultimo_accesso"),
+            read.number(row, "punteggio")};
 }
 
 }  // namespace
 
-AccountAnswer account(const Json& answer) {
-    return {json::integer(at(answer, "status")), textOf(at(answer, "token"))};
+AccountAnswer account(const Json& answer, Faults& faults) {
+    Reader read(faults);
+    return {read.optionalInteger(answer, "status"), read.text(answer, "token")};
 }
 
-CheckIn checkIn(const Json& answer) {
-    return {isTrue(at(answer, "newDay")), textOf(at(answer, "udn"))};
+CheckIn checkIn(const Json& answer, Faults& faults) {
+    Reader read(faults);
+    return {read.isTrue(answer, "newDay"), read.text(answer, "udn")};
 }
 
-std::optional<News> news(const Json& answer) {
-    const Json& branch = at(at(at(answer, "news"), "news"), util::isAndroid() ? "Android" : "iOs");
-    if (!branch.is_object()) return std::nullopt;
-    News news{json::wideInteger(at(branch, "date")).value_or(0), textOf(at(branch, "minV"))};
-    for (const auto& [code, lines] : branch.items())
-        for (const Json& line : json::list(lines)) news.lines[code].push_back(textOf(line));
+std::optional<News> news(const Json& answer, Faults& faults) {
+    Reader read(faults);
+    const std::string_view platform = util::isAndroid() ? "Android" : "iOs";
+    const Json& branches = read.object(read.object(answer, "news"), "news");
+    const Json& branch = read.object(branches, platform);
+    if (!json::at(branches, platform).is_object()) return std::nullopt;
+    News news{read.wideInteger(branch, "date"), read.text(branch, "minV")};
+    for (const auto& [code, lines] : branch.items()) {
+        if (code == "date" || code == "minV") continue;
+        for (const Json& line : read.list(branch, code)) {
+            read.note(code, json::text(line).has_value());
+            news.lines[code].push_back(json::text(line).value_or(""));
+        }
+    }
     return news;
 }
 
-King king(const Json& answer) {
-    const Json& leader = at(answer, "evento_corrente");
-    const std::string look = recordText(at(leader, "aspetto_personaggio")).value_or("");
-    return {json::parse(look).contains("skin") ? Look::fromOthers(look) : std::nullopt,
-            textOf(at(leader, "nome_personaggio")),
-            integerOf(at(leader, "record_monete")),
-            integerOf(at(leader, "montepremi")),
-            json::integer(at(answer, "stato_evento")),
-            isTrue(at(answer, "puo_riscuotere"))};
+King king(const Json& answer, Faults& faults) {
+    Reader read(faults);
+    const Json& leader = read.object(answer, "evento_corrente");
+    const std::optional<std::string> look = read.record(leader, "aspetto_personaggio");
+    const bool namesSkin = json::parse(look.value_or("")).contains("skin");
+    return {namesSkin ? read.look("aspetto_personaggio", look) : std::nullopt,
+            read.text(leader, "nome_personaggio"),
+            read.integer(leader, "record_monete"),
+            read.integer(leader, "montepremi"),
+            read.optionalInteger(answer, "stato_evento"),
+            read.isTrue(answer, "puo_riscuotere")};
 }
 
-Charts charts(const Json& answer) {
+Charts charts(const Json& answer, Faults& faults) {
+    Reader read(faults);
     Charts charts;
+    const Json& lists = read.object(answer, "charts");
     for (const char* key : {"exp", "kills", "saves", "time"}) {
         std::vector<ChartRow>& rows = charts[key];
-        for (const Json& row : json::list(at(at(answer, "charts"), key))) rows.push_back(chartRow(row));
+        for (const Json& row : read.list(lists, key)) {
+            read.note(key, row.is_object());
+            rows.push_back(chartRow(read, json::object(row)));
+        }
     }
     return charts;
 }
 
-std::vector<ChoiceShare> choiceShares(const Json& answer) {
+std::vector<ChoiceShare> choiceShares(const Json& answer, Faults& faults) {
+    Reader read(faults);
     std::vector<ChoiceShare> shares;
-    for (const Json& row : json::list(at(answer, "data")))
-        shares.push_back({integerOf(at(row, "id_scelta")), numberOf(at(row, "percentage"))});
+    for (const Json& row : read.list(answer, "data")) {
+        read.note("data", row.is_object());
+        const double percentage = read.number(row, "percentage");
+        read.note("percentage", percentage >= 0 && percentage <= kMostPercent);
+        shares.push_back({read.integer(row, "id_scelta"), std::clamp(percentage, 0.0, kMostPercent)});
+    }
     return shares;
 }
 
-std::optional<Evento> evento(const Json& answer) {
-    const Json& record = at(answer, "evento");
-    if (!record.is_object()) return std::nullopt;
-    return Evento{textOf(at(record, "descrizione")), isTrue(at(record, "isAttivo")),
-                  numberOf(at(record, "secondi_a_inizio")), numberOf(at(record, "secondi_a_fine"))};
+std::optional<Evento> evento(const Json& answer, Faults& faults) {
+    Reader read(faults);
+    const Json& record = read.object(answer, "evento");
+    if (!json::at(answer, "evento").is_object()) return std::nullopt;
+    return Evento{read.text(record, "descrizione"), read.isTrue(record, "isAttivo"),
+                  read.number(record, "secondi_a_inizio"), read.number(record, "secondi_a_fine")};
 }
 
-ServerSettings serverSettings(const Json& answer) {
-    const auto isOn = [&](std::string_view key) { return json::isOn(at(at(answer, "settings"), key)); };
+ServerSettings serverSettings(const Json& answer, Faults& faults) {
+    Reader read(faults);
+    const Json& switches = read.object(answer, "settings");
+    const auto isOn = [&](std::string_view key) { return json::isOn(json::at(switches, key)); };
     return {isOn("mandaLogs"), isOn("salvaLogs"),        isOn("adsOn"),
             isOn("eventiOn"),  isOn("chiediRecensioni"), isOn("resetMinV")};
 }
 
-std::optional<std::string> progressCopy(const Json& answer) {
-    return recordText(at(answer, "progressi"));
+std::optional<std::string> progressCopy(const Json& answer, Faults& faults) {
+    return Reader(faults).record(answer, "progressi");
 }
 
-std::optional<int> coinsGranted(const Json& answer) {
-    const Json& total = at(answer, "tot");
-    return total.is_boolean() ? std::nullopt : json::integer(total);
+std::optional<int> coinsGranted(const Json& answer, Faults& faults) {
+    const Json& total = json::at(answer, "tot");
+    if (total.is_boolean()) return std::nullopt;
+    return Reader(faults).optionalInteger(answer, "tot");
 }
 
 }  // namespace mirefall::tambAPI::answers

@@ -12,6 +12,8 @@ namespace mirefall::tambAPI {
 namespace {
 
 constexpr Millis kTimeout = 5s;
+/// Far above any answer the game reads; decoding a longer one would stall the game for many frames.
+constexpr std::size_t kMostAnswerBytes = 1 << 20;
 constexpr int kHttpOk = 200, kHttpNotFound = 404;
 /// Stands in the log for bodies, which hold passwords, tokens and what players wrote.
 constexpr std::string_view kHiddenBody = "<dati>";
@@ -40,13 +42,14 @@ Call loggedIn(Call call) {
     return call;
 }
 
-/// Gets null on any failure. A body that is not JSON is an answer without fields.
-using Handler = Hook<void(const Json* answer)>;
+/// Gets null on any failure. A body that is not a JSON object is an answer without fields.
+using Handler = Hook<void(const Json* answer, std::string_view api)>;
 
 WebRequest requestFor(const Call& call) {
     WebRequest request{.method = std::string(call.method),
                        .headers = {{"Content-Type", "application/json"}, {"Cache-Control", "no-cache"}},
-                       .timeout = kTimeout};
+                       .timeout = kTimeout,
+                       .maxAnswerBytes = kMostAnswerBytes};
     if (const std::string base = gameSettings::address("server"); !base.empty())
         request.url = concat(base, base.ends_with('/') ? "" : "/", call.api, ".php");
     if (!chiave().empty()) request.headers.emplace_back("X-API-Key", chiave());
@@ -59,12 +62,27 @@ void receive(std::string_view api, const WebResponse& response, const Handler& h
     print("risposta arrivata\t", api, '\t', std::boolalpha, response.isError, '\t', response.status, '\t',
           shown);
     if (response.isError)
-        print("Network error: ", shown, '\t', response.error);
+        print("Network error: ", shown, '\t', api, '\t', response.error);
     else
         print("RESPONSE: ", shown);
-    if (response.isError || response.status != kHttpOk) return handler(nullptr);
-    const Json answer = json::parse(response.body);
-    handler(&answer);
+    if (response.isError || response.status != kHttpOk) return handler(nullptr, api);
+    Json answer = json::parse(response.body);
+    if (!answer.is_object()) {
+        print("Bad answer to ", api, ": it is not a JSON object, and counts as one without fields.");
+        answer = Json::object();
+    }
+    handler(&answer, api);
+}
+
+/// Decodes an answer, with one line in the log when some of its values are of the wrong kind.
+template <class Decode>
+auto decoded(std::string_view api, const Json& answer, Decode decode) {
+    answers::Faults faults;
+    auto result = decode(answer, faults);
+    if (!faults.empty())
+        print("Bad answer to ", api, ": ", faults.size(), " value(s) of the wrong kind, the first at \"",
+              faults.front(), "\", are read as missing.");
+    return result;
 }
 
 void send(const Call& call, Handler handler = {}) {
@@ -80,18 +98,20 @@ void send(const Call& call, Handler handler = {}) {
 
 template <class T, class Decode>
 Handler replying(Reply<T> reply, Decode decode) {
-    return [=](const Json* answer) { reply(answer ? std::optional<T>(decode(*answer)) : std::nullopt); };
+    return [=](const Json* answer, std::string_view api) {
+        reply(answer ? std::optional<T>(decoded(api, *answer, decode)) : std::nullopt);
+    };
 }
 
 template <class T>
-Handler whenAnswered(Hook<void(const T&)> onAnswer, T (*decode)(const Json&)) {
-    return [=](const Json* answer) {
-        if (answer) onAnswer(decode(*answer));
+Handler whenAnswered(Hook<void(const T&)> onAnswer, T (*decode)(const Json&, answers::Faults&)) {
+    return [=](const Json* answer, std::string_view api) {
+        if (answer) onAnswer(decoded(api, *answer, decode));
     };
 }
 
 Handler confirming(Done done) {
-    return [=](const Json* answer) { done(answer != nullptr); };
+    return [=](const Json* answer, std::string_view) { done(answer != nullptr); };
 }
 
 Json credentials(std::string_view username, std::string_view pass) {
@@ -175,10 +195,10 @@ void eliminaUtente(Reply<AccountAnswer> reply) {
 }
 
 void getProgressi(Hook<void(const std::optional<std::string>&)> onAnswer) {
-    send(loggedIn(get("getProgressi")), [onAnswer](const Json* answer) {
+    send(loggedIn(get("getProgressi")), [onAnswer](const Json* answer, std::string_view api) {
         if (!answer) return;
         print("risposta getProgressi dal server:");
-        onAnswer(answers::progressCopy(*answer));
+        onAnswer(decoded(api, *answer, answers::progressCopy));
     });
 }
 

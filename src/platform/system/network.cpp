@@ -5,12 +5,11 @@
 
 #include <deque>
 
+#include "platform/core/log.h"
 #include "platform/core/runState.h"
 
 namespace mirefall::network {
 namespace {
-
-constexpr std::size_t kMaxAnswerBytes = 16 << 20;
 
 std::string partOf(const std::string& address, CURLUPart part) {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
@@ -45,6 +44,7 @@ struct Transfer {
     WebResponse response;
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;
+    bool isTooLong = false;
 
     ~Transfer() {
         curl_easy_cleanup(handle);
@@ -54,8 +54,10 @@ struct Transfer {
     void fail(std::string_view why) { response = {.isError = true, .error = std::string(why)}; }
 
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
-        std::string& body = static_cast<Transfer*>(transfer)->response.body;
-        if (body.size() + count > kMaxAnswerBytes) return 0;
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        std::string& body = self.response.body;
+        self.isTooLong = body.size() + count > self.request.maxAnswerBytes;
+        if (self.isTooLong) return 0;
         body.append(bytes, count);
         return count;
     }
@@ -126,7 +128,11 @@ private:
             long status = 0;
             curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &status);
             transfer->response.status = static_cast<int>(status);
-            if (message->data.result != CURLE_OK) transfer->fail(curl_easy_strerror(message->data.result));
+            if (transfer->isTooLong)
+                transfer->fail(
+                    concat("the answer is longer than ", transfer->request.maxAnswerBytes, " bytes"));
+            else if (message->data.result != CURLE_OK)
+                transfer->fail(curl_easy_strerror(message->data.result));
             curl_multi_remove_handle(multi_, transfer->handle);
             finished_.push_back(std::move(transfer));
         }

@@ -1,6 +1,7 @@
 // Web requests. Certificates are verified, and plain http reaches loopback addresses only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@ struct WebRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     Millis timeout = 30s;
+    std::size_t maxAnswerBytes = 16 << 20;  ///< A longer answer is cut off and fails.
 };
 
 struct WebResponse {
