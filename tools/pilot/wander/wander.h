@@ -1,0 +1,26 @@
+// Random play: seeded random touches, keys, typing, suspends and resumes, over each of the menu's
+// overlays and every level in turn. The sanitizers find crashes and leaks; this finds unhandled errors,
+// missing resources and hangs. See docs/pilot.md.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "pilot/pilot.h"
+
+namespace mirefall {
+
+struct WanderReport {
+    std::int64_t frames = 0;
+    int levels = 0;    ///< Levels entered by the tour.
+    int overlays = 0;  ///< Menu overlays opened by the tour.
+    int suspends = 0;
+    int restarts = 0;
+    double slowestFrameMs = 0;
+    std::string slowestFrame;  ///< Where it was.
+};
+
+/// Plays exactly `frames` frames. Throws `PilotFailure`, naming the frame, the place and the last action.
+WanderReport wander(Pilot& pilot, std::int64_t frames);
+
+}  // namespace mirefall

@@ -1,0 +1,30 @@
+// The marks that the saver writes into each of its three files, and how the cuts read them back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace mirefall::powercut {
+
+/// Far from the defaults, so that a new game never passes for a save.
+inline constexpr int kFirstMark = 1000;
+
+/// The volume holds 0 to 10, so it carries the mark's last digit.
+inline int volumeOf(int mark) {
+    return mark % 10;
+}
+
+/// What a start found: the mark in the progress, the settings and the look, and the files set aside.
+struct Found {
+    int progress = 0, volume = 0, look = 0;
+    int damaged = 0;
+    std::string line() const;
+    static std::optional<Found> fromLine(const std::string& line);
+};
+
+/// Starts on `documents` as the game does, tells what it found on standard output, and then saves
+/// a new mark into every file, over and over, with a line after each round, until it is killed.
+int save(const std::string& documents, bool keepSaving);
+
+}  // namespace mirefall::powercut
