@@ -7,11 +7,11 @@
 
 namespace mirefall {
 
-Frames::Frames(Pilot& pilot, std::int64_t budget, WanderReport& report)
+Frames::Frames(Pilot& pilot, std::int64_t budget, std::chrono::seconds longestFrame, WanderReport& report)
     : pilot_(pilot),
       budget_(budget),
       report_(report),
-      watchdog_(kLongestFrame, concat("wander with seed ", pilot.options().seed)) {
+      watchdog_(longestFrame, concat("wander with seed ", pilot.options().seed)) {
     pilot_.watchSteps([this] { beforeStep(); }, [this] { afterStep(); });
 }
 

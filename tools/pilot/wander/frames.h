@@ -1,6 +1,7 @@
 // The frames of random play: a fixed budget, a drawing now and then, and the checks that catch a hang.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,13 +17,11 @@ struct OutOfFrames {};
 
 class Frames {
 public:
-    /// Longer than any frame takes, even building a level under the sanitizers on a busy machine.
-    static constexpr std::chrono::seconds kLongestFrame{30};
     /// One frame in so many is drawn as well, so that drawing is played too.
     static constexpr int kDrawEvery = 15;
 
     /// Watches every step of the pilot while it lasts, also those that its other commands run.
-    Frames(Pilot& pilot, std::int64_t budget, WanderReport& report);
+    Frames(Pilot& pilot, std::int64_t budget, std::chrono::seconds longestFrame, WanderReport& report);
     ~Frames();
     Frames(const Frames&) = delete;
     Frames& operator=(const Frames&) = delete;

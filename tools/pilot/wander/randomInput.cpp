@@ -49,15 +49,23 @@ void RandomInput::act() {
     // Weights: touches come most often, a new start of the game seldom.
     using Action = void (RandomInput::*)();
     static constexpr std::pair<int, Action> kActions[]{
-        {30, &RandomInput::tapAnywhere}, {25, &RandomInput::tapAText},
-        {20, &RandomInput::drag},        {10, &RandomInput::stickAndTaps},
-        {12, &RandomInput::pressKey},    {5, &RandomInput::holdKey},
-        {3, &RandomInput::typeText},     {2, &RandomInput::wheel},
-        {2, &RandomInput::shake},        {3, &RandomInput::suspendAndResume},
-        {15, &RandomInput::pause},       {3, &RandomInput::playTowardsAGoal},
+        {30, &RandomInput::tapAnywhere},
+        {25, &RandomInput::tapAText},
+        {20, &RandomInput::drag},
+        {10, &RandomInput::stickAndTaps},
+        {12, &RandomInput::pressKey},
+        {5, &RandomInput::holdKey},
+        {3, &RandomInput::typeText},
+        {2, &RandomInput::wheel},
+        {2, &RandomInput::shake},
+        {1, &RandomInput::memoryWarning},
+        {3, &RandomInput::suspendAndResume},
+        {15, &RandomInput::pause},
+        {3, &RandomInput::playTowardsAGoal},
     };
     constexpr double kRestartChance = 1.0 / 4000;
-    if (chance(kRestartChance)) return restart();
+    // The game asks to end after a run of memory warnings; the player starts it again.
+    if (frames_.pilot().run().isExitRequested() || chance(kRestartChance)) return restart();
     int total = 0;
     for (const auto& [weight, action] : kActions) total += weight;
     int pick = between(0, total - 1);
@@ -144,6 +152,16 @@ void RandomInput::shake() {
     frames_.action = "a shake";
     input::post([] { device::events().shaken(); });
     frames_.step();
+}
+
+void RandomInput::memoryWarning() {
+    // Now and then three in a row, which is enough to end the game.
+    const int count = chance(0.2) ? 3 : 1;
+    frames_.action = concat(count, " memory warnings");
+    for (int i = 0; i < count; ++i) {
+        input::post([] { device::events().memoryWarning(); });
+        frames_.step();
+    }
 }
 
 /// The window gives no frames while the game is away, so it comes straight back.

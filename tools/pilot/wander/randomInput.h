@@ -1,6 +1,6 @@
-// What a restless player does: taps, drags with one or two fingers, keys, typing, the mouse wheel,
-// shakes, suspends and resumes, a burst of play towards a goal in a level, and now and then a new start of
-// the game.
+// What a restless player and device do: taps, drags with one or two fingers, keys, typing, the mouse
+// wheel, shakes, suspends and resumes, memory warnings, a burst of play towards a goal in a level, and now
+// and then a new start of the game.
 #pragma once
 
 #include <random>
@@ -30,6 +30,7 @@ private:
     void typeText();
     void wheel();
     void shake();
+    void memoryWarning();
     void suspendAndResume();
     void restart();
     void pause();

@@ -114,8 +114,10 @@ std::vector<Place> tourPlaces() {
 }
 
 bool travel(Frames& frames, const Place& place) {
+    frames.place = concat("the way to ", place.name);
+    const bool isOpen = place.chapter ? enterLevel(frames, place) : openOverlay(frames, place);
     frames.place = place.name;
-    return place.chapter ? enterLevel(frames, place) : openOverlay(frames, place);
+    return isOpen;
 }
 
 }  // namespace mirefall

@@ -34,9 +34,9 @@ void tour(Frames& frames, WanderReport& report, std::int64_t budget, std::uint64
 
 }  // namespace
 
-WanderReport wander(Pilot& pilot, std::int64_t budget) {
+WanderReport wander(Pilot& pilot, std::int64_t budget, std::chrono::seconds longestFrame) {
     WanderReport report;
-    Frames frames(pilot, budget, report);
+    Frames frames(pilot, budget, longestFrame, report);
     frames.place = "the start";
     frames.action = "nothing";
     try {

@@ -3,6 +3,7 @@
 // missing resources and hangs. See docs/pilot.md.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -20,7 +21,11 @@ struct WanderReport {
     std::string slowestFrame;  ///< Where it was.
 };
 
+/// Longer than any frame takes, even building a level under the sanitizers on a busy machine.
+inline constexpr std::chrono::seconds kLongestFrame{30};
+
 /// Plays exactly `frames` frames. Throws `PilotFailure`, naming the frame, the place and the last action.
-WanderReport wander(Pilot& pilot, std::int64_t frames);
+/// A frame that runs for longer than `longestFrame` ends the process with status 1.
+WanderReport wander(Pilot& pilot, std::int64_t frames, std::chrono::seconds longestFrame = kLongestFrame);
 
 }  // namespace mirefall
