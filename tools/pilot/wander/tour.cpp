@@ -70,7 +70,7 @@ void goToMenu(Frames& frames) {
     frames.until("the menu after leaving the level", [] { return currentMenu() != nullptr; });
 }
 
-bool enterLevel(Frames& frames, const Place& place) {
+bool enterLevel(Frames& frames, const Place& place, bool isPatient) {
     goToMenu(frames);
     frames.action = concat("entering level ", place.chapter, '.', place.level);
     settings::hideIfShowed();
@@ -79,8 +79,9 @@ bool enterLevel(Frames& frames, const Place& place) {
     progress.currScn = place.chapter;
     progress.currLvl = place.level;
     currentMenu()->goToGame();
-    frames.until("the level's opening to end",
-                 [] { return isLevelScene() && currentLevel() && currentLevel()->isReady; });
+    frames.until(isPatient ? "the level's opening to end" : "the level", [isPatient] {
+        return isLevelScene() && currentLevel() && (currentLevel()->isReady || !isPatient);
+    });
     return true;
 }
 
@@ -113,9 +114,9 @@ std::vector<Place> tourPlaces() {
     return places;
 }
 
-bool travel(Frames& frames, const Place& place) {
+bool travel(Frames& frames, const Place& place, bool isPatient) {
     frames.place = concat("the way to ", place.name);
-    const bool isOpen = place.chapter ? enterLevel(frames, place) : openOverlay(frames, place);
+    const bool isOpen = place.chapter ? enterLevel(frames, place, isPatient) : openOverlay(frames, place);
     frames.place = place.name;
     return isOpen;
 }

@@ -19,6 +19,7 @@ struct Place {
 std::vector<Place> tourPlaces();
 
 /// Goes there as a player would, from wherever the game is. Gives whether the overlay or level opened.
-bool travel(Frames& frames, const Place& place);
+/// A level is left to finish its opening when `isPatient`; otherwise the play begins as soon as it is built.
+bool travel(Frames& frames, const Place& place, bool isPatient);
 
 }  // namespace mirefall

@@ -26,7 +26,8 @@ void tour(Frames& frames, WanderReport& report, std::int64_t budget, std::uint64
         std::ranges::shuffle(places, order);
         for (const Place& place : places) {
             const std::int64_t end = report.frames + length;
-            if (travel(frames, place)) ++(place.chapter ? report.levels : report.overlays);
+            if (travel(frames, place, std::bernoulli_distribution(0.5)(order)))
+                ++(place.chapter ? report.levels : report.overlays);
             while (report.frames < end) input.act();
         }
     }
