@@ -121,6 +121,7 @@ CutReport cut(const CutOptions& options) {
         if (saved) {
             check(found, *saved, documents.path());
             ++(found.progress == *saved ? report.foundOld : report.foundNew);
+            report.midWrite += found.unfinished > 0;
         }
         const int wait = delay(random);
         const std::string first = saver.line();

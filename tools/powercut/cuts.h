@@ -19,6 +19,7 @@ struct CutOptions {
 struct CutReport {
     int kills = 0;
     int foundOld = 0, foundNew = 0;  ///< Starts that found the last finished save, or the one cut short.
+    int midWrite = 0;                ///< Kills that came while a new file was being written.
     double seconds = 0;
 };
 

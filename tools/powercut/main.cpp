@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
         options.saver = std::filesystem::read_symlink("/proc/self/exe");
         const powercut::CutReport report = powercut::cut(options);
         std::cout << "POWERCUT {\"kills\":" << report.kills << ",\"foundOld\":" << report.foundOld
-                  << ",\"foundNew\":" << report.foundNew << ",\"seconds\":" << report.seconds << "}\n";
+                  << ",\"foundNew\":" << report.foundNew << ",\"midWrite\":" << report.midWrite
+                  << ",\"seconds\":" << report.seconds << "}\n";
         return 0;
     } catch (const CLI::Error& error) {
         return command.exit(error);

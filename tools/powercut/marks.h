@@ -15,10 +15,11 @@ inline int volumeOf(int mark) {
     return mark % 10;
 }
 
-/// What a start found: the mark in the progress, the settings and the look, and the files set aside.
+/// What a start found: the mark in the progress, the settings and the look, the files set aside, and the
+/// new files that a kill left before they were renamed over the old ones.
 struct Found {
     int progress = 0, volume = 0, look = 0;
-    int damaged = 0;
+    int damaged = 0, unfinished = 0;
     std::string line() const;
     static std::optional<Found> fromLine(const std::string& line);
 };

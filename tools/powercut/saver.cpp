@@ -17,10 +17,10 @@ void tell(const std::string& line) {
         std::_Exit(2);
 }
 
-int countDamaged(const std::filesystem::path& documents) {
+int countNamed(const std::filesystem::path& documents, std::string_view part) {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(documents))
-        if (entry.path().filename().string().find(".damaged") != std::string::npos) ++count;
+        if (entry.path().filename().string().find(part) != std::string::npos) ++count;
     return count;
 }
 
@@ -33,14 +33,14 @@ void mark(int value) {
 }  // namespace
 
 std::string Found::line() const {
-    return concat("found ", progress, ' ', volume, ' ', look, ' ', damaged);
+    return concat("found ", progress, ' ', volume, ' ', look, ' ', damaged, ' ', unfinished);
 }
 
 std::optional<Found> Found::fromLine(const std::string& line) {
     Found found;
     char extra = 0;
-    if (std::sscanf(line.c_str(), "found %d %d %d %d%c", &found.progress, &found.volume, &found.look,
-                    &found.damaged, &extra) != 4)
+    if (std::sscanf(line.c_str(), "found %d %d %d %d %d%c", &found.progress, &found.volume, &found.look,
+                    &found.damaged, &found.unfinished, &extra) != 5)
         return std::nullopt;
     return found;
 }
@@ -55,7 +55,8 @@ int save(const std::string& documents, bool keepSaving) {
     const Found found{.progress = gameProgress::progress().money,
                       .volume = gameProgress::settings().volumeEff,
                       .look = gameProgress::personaggio().counter,
-                      .damaged = countDamaged(documents)};
+                      .damaged = countNamed(documents, ".damaged"),
+                      .unfinished = countNamed(documents, ".tmp")};
     tell(found.line());
     if (!keepSaving) return 0;
     for (int value = std::max(found.progress, kFirstMark - 1) + 1;; ++value) {
