@@ -32,6 +32,7 @@ std::pair<Vec2, bool> buttonCentre(const MenuButton* button) {
 }
 
 constexpr Door kDoors[]{
+    // The options icon is a bare picture in the menu's top right corner.
     {"options",
      [](Menu&) {
          return std::pair{Vec2{screen::maxX - 50, screen::minY + 50}, true};
