@@ -95,7 +95,7 @@ bool isOneOf(int value, int old, int next) {
 /// After `saved` was written whole, the start must find it or the one after it, in every file.
 void check(const Found& found, int saved, const std::filesystem::path& documents) {
     const bool isSound = found.damaged == 0 && isOneOf(found.progress, saved, saved + 1) &&
-                         isOneOf(found.look, saved, saved + 1) &&
+                         isOneOf(found.look, saved, saved + 1) && isOneOf(found.picture, saved, saved + 1) &&
                          isOneOf(found.volume, volumeOf(saved), volumeOf(saved + 1));
     if (isSound) return;
     std::string files;

@@ -15,17 +15,19 @@ inline int volumeOf(int mark) {
     return mark % 10;
 }
 
-/// What a start found: the mark in the progress, the settings and the look, the files set aside, and the
-/// new files that a kill left before they were renamed over the old ones.
+/// What a start found: the mark in the progress, the settings, the look and the level picture (-1 for a
+/// picture that is none of those written), the files set aside, and the new files that a kill left before
+/// they were renamed over the old ones.
 struct Found {
-    int progress = 0, volume = 0, look = 0;
+    int progress = 0, volume = 0, look = 0, picture = -1;
     int damaged = 0, unfinished = 0;
     std::string line() const;
     static std::optional<Found> fromLine(const std::string& line);
 };
 
 /// Starts on `documents` as the game does, tells what it found on standard output, and then saves
-/// a new mark into every file, over and over, with a line after each round, until it is killed.
+/// a new mark into every file (the level picture's is in its colours), over and over, with a line after each
+/// round, until it is killed.
 int save(const std::string& documents, bool keepSaving);
 
 }  // namespace mirefall::powercut
