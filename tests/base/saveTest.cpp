@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <nlohmann/json.hpp>
 
 #include "base/save/basicsettings.h"
@@ -8,30 +5,13 @@
 #include "base/save/loadsave.h"
 #include "base/util/json.h"
 #include "baseFixture.h"
+#include "support/fullDisk.h"
 
 namespace mirefall {
 namespace {
 
 using namespace gameProgress;
 using SaveTest = BaseFixture;
-
-/// Makes every write stop after some bytes, as a full disk does.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : earlierHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &earlier_);
-        const rlimit limit{bytes, earlier_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &earlier_);
-        std::signal(SIGXFSZ, earlierHandler_);
-    }
-
-private:
-    void (*earlierHandler_)(int);
-    rlimit earlier_;
-};
 
 TEST_F(SaveTest, ASaveThatFailsHalfWayLeavesTheEarlierOne) {
     const auto saveAll = [](int mark) {

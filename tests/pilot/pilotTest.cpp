@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "base/base.h"
 #include "pilot/pilot.h"
+#include "pilot/wander/wander.h"
 #include "platform/platform.h"
 
 namespace mirefall {
@@ -84,6 +87,38 @@ TEST(Replaying, TheSameSeedAndScriptGiveTheSameState) {
     EXPECT_EQ(stateAfterAFight(7), first);
     // The zombies stagger at random, so a state that left them out could not tell these apart.
     EXPECT_NE(stateAfterAFight(8), first);
+}
+
+TEST_F(Piloting, WanderingFailsOnAnErrorNamingTheFrame) {
+    timers::start(5s, [] { throw std::runtime_error("boom"); });
+    const std::string failure = play("wander 2000");
+    EXPECT_THAT(failure, HasSubstr("boom"));
+    EXPECT_THAT(failure, testing::ContainsRegex("frame [0-9]+ of the wander, at .*, after "));
+}
+
+TEST_F(Piloting, WanderingEndsTheProcessOnAFrameThatHangs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto hang = [this] {
+        timers::start(2s, [] { std::this_thread::sleep_for(10s); });
+        wander(pilot, 1000, 1s);
+    };
+    EXPECT_EXIT(hang(), testing::ExitedWithCode(1),
+                "frame [0-9]+ .* has run for more than 1 s: the game hangs");
+}
+
+/// A failure found by random play is replayed by its seed.
+TEST(Wandering, TheSameSeedPlaysTheSameGame) {
+    const auto endState = [](std::uint64_t seed) {
+        std::ostringstream out;
+        Pilot pilot({.seed = seed, .quiet = true}, out);
+        wander(pilot, 1500);
+        pilot.execute("state");
+        return out.str();
+    };
+    const std::string first = endState(4);
+    EXPECT_THAT(first, HasSubstr("STATE {"));
+    EXPECT_EQ(endState(4), first);
+    EXPECT_NE(endState(5), first);
 }
 
 }  // namespace

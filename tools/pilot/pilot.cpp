@@ -95,9 +95,16 @@ void Pilot::play(std::istream& script) {
 
 void Pilot::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (beforeStep_) beforeStep_();
         run_->step();
+        if (afterStep_) afterStep_();
         failOnTrouble();
     }
+}
+
+void Pilot::watchSteps(Action before, Action after) {
+    beforeStep_ = std::move(before);
+    afterStep_ = std::move(after);
 }
 
 void Pilot::until(std::string_view what, const Hook<bool()>& condition, int limit) {

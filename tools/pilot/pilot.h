@@ -54,7 +54,11 @@ public:
     /// Ends the game and starts it again, the usual way, on the same documents a day later.
     void restart();
 
+    /// Called around every step from now on, by whatever command runs it; empty hooks stop the watch.
+    void watchSteps(Action before, Action after);
+
     Run& run() { return *run_; }
+    const PilotOptions& options() const { return options_; }
     std::ostream& out() { return out_; }
 
 private:
@@ -67,6 +71,7 @@ private:
     std::optional<TempFolder> documents_;
     std::optional<std::string> trouble_;
     std::optional<Run> run_;
+    Action beforeStep_, afterStep_;
 };
 
 }  // namespace mirefall

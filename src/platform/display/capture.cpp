@@ -2,11 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/core/log.h"
 #include "platform/display/screen.h"
 #include "platform/render/gpu.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer.h"
+#include "platform/system/files.h"
 
 namespace mirefall {
 
@@ -15,6 +19,34 @@ namespace {
 using render::Gpu;
 
 constexpr int kJpegQuality = 90;
+
+std::string& bytesOf(SDL_RWops* stream) {
+    return *static_cast<std::string*>(stream->hidden.unknown.data1);
+}
+
+/// A stream that only grows: the encoders write from start to end, and ask at most where they are.
+SDL_RWops* appendingTo(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto end = static_cast<Sint64>(bytesOf(self).size());
+        const bool isAtEnd =
+            offset == 0 ? whence != RW_SEEK_SET || end == 0 : whence == RW_SEEK_SET && offset == end;
+        return isAtEnd ? end : SDL_SetError("the picture's stream cannot seek");
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        bytesOf(self).append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
 
 /// A picture, and the part of the screen that it shows.
 struct Shot {
@@ -80,12 +112,18 @@ Color Pixels::at(int x, int y) const {
 bool Pixels::save(const std::filesystem::path& file) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
                                                               height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32);
-    const bool isSaved =
-        surface && (file.extension() == ".jpg" ? IMG_SaveJPG(surface, file.c_str(), kJpegQuality)
-                                               : IMG_SavePNG(surface, file.c_str())) == 0;
-    if (!isSaved) print("The picture ", file.string(), " cannot be written: ", SDL_GetError());
+    // The encoders pass over a failed write, so they write into memory, and the file is written as the saves
+    // are: beside it, checked, synced and renamed over. A full disk or a crash leaves the last picture whole.
+    std::string bytes;
+    const bool isEncoded =
+        surface && (file.extension() == ".jpg" ? IMG_SaveJPG_RW(surface, appendingTo(bytes), 1, kJpegQuality)
+                                               : IMG_SavePNG_RW(surface, appendingTo(bytes), 1)) == 0;
     SDL_FreeSurface(surface);
-    return isSaved;
+    if (!isEncoded) print("The picture ", file.string(), " cannot be encoded: ", SDL_GetError());
+    if (!isEncoded) return false;
+    if (files::write(file, bytes)) return true;
+    print("The picture ", file.string(), " cannot be written: ", std::strerror(errno));
+    return false;
 }
 
 Pixels readScreen() {

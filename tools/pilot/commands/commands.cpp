@@ -4,7 +4,8 @@ namespace mirefall {
 
 CommandTable allCommands() {
     CommandTable table;
-    for (const auto family : {inputCommands, waitingCommands, reportCommands, levelCommands, goalCommands})
+    for (const auto family :
+         {inputCommands, waitingCommands, reportCommands, levelCommands, goalCommands, wanderingCommands})
         table.merge(family());
     return table;
 }

@@ -18,6 +18,7 @@ CommandTable waitingCommands();
 CommandTable reportCommands();
 CommandTable levelCommands();
 CommandTable goalCommands();
+CommandTable wanderingCommands();
 
 CommandTable allCommands();
 

@@ -2,19 +2,21 @@
 #include <nlohmann/json.hpp>
 
 #include "pilot/commands/commands.h"
+#include "pilot/commands/report.h"
 #include "pilot/gameState.h"
 #include "pilot/measurement.h"
 #include "platform/core/log.h"
 #include "platform/display/capture.h"
 
 namespace mirefall {
-namespace {
 
 using nlohmann::json;
 
 void report(Pilot& pilot, std::string_view heading, const json& value) {
     pilot.out() << heading << ' ' << value.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
 }
+
+namespace {
 
 void shot(Pilot&, Arguments& arguments) {
     const std::filesystem::path file = arguments.rest();
