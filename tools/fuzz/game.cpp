@@ -69,10 +69,8 @@ void leave() {
     run().step();
 }
 
-bool isPlaying() {
-    const Level* running = currentLevel();
-    return running && !running->isClosed() && scenes::currentName() == kLevelScene && !hero().morto &&
-           hero().vita.value_or(1) > 0;
+bool isReady() {
+    return util::state().aScene && util::state().aScene->isReady;
 }
 
 }  // namespace mirefall::fuzz::game

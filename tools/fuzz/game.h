@@ -18,7 +18,7 @@ bool enter(std::string_view levelText);
 std::string storyLevel(int scn, int lvl);
 /// Back to the menu, from wherever the game is.
 void leave();
-/// Whether the running level is open and its hero alive.
-bool isPlaying();
+/// Whether the running level has opened, and its first commands have run.
+bool isReady();
 
 }  // namespace mirefall::fuzz::game

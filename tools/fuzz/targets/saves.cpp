@@ -1,10 +1,14 @@
 // The save files, read at start-up as the game reads them, then saved and read back.
 #include "base/base.h"
 #include "base/save/basicsettings.h"
+#include "base/save/battery.h"
 #include "fuzz/fuzz.h"
 
 namespace mirefall::fuzz {
 namespace {
+
+/// Long enough for the battery to look at its clock once.
+constexpr int kRechargeFrames = 22;
 
 constexpr std::string_view kSaveFiles[] = {"gameProgress.txt", "settings.txt", "personaggio.txt",
                                            "basicsettings"};
@@ -30,7 +34,13 @@ void feedSaves(std::string_view input) {
     gameProgress::loadSettings();
     gameProgress::loadPersonaggio();
     gameProgress::load();
-    fuzzRun.step(2);
+    // What the menu and the end of a level make of the progress, and a recharge of the battery.
+    gameProgress::getLastLvl();
+    gameProgress::quartaStellaCheck(4);
+    gameProgress::calcolaScenario();
+    gameProgress::aggiornaLivello(3);
+    avviaAutoRicarica();
+    fuzzRun.step(kRechargeFrames);
 
     expectReadBack(gameProgress::progress(), "progress");
     expectReadBack(gameProgress::settings(), "settings");
