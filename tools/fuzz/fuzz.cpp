@@ -11,8 +11,9 @@ namespace mirefall::fuzz {
 namespace {
 
 constexpr Target kTargets[] = {
-    {"saves", feedSaves},       {"archive", feedArchive}, {"sprites", feedSprites}, {"level", feedLevel},
-    {"commands", feedCommands}, {"texts", feedTexts},     {"answers", feedAnswers},
+    {"saves", feedSaves},     {"archive", feedArchive, false},   {"sprites", feedSprites},
+    {"level", feedLevel},     {"commands", feedCommands, false}, {"texts", feedTexts},
+    {"answers", feedAnswers},
 };
 
 }  // namespace

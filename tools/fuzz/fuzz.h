@@ -23,6 +23,7 @@ struct FuzzFailure : std::logic_error {
 struct Target {
     std::string_view name;
     void (*feed)(std::string_view input);
+    bool isJson = true;  ///< Its inputs are mutated as JSON too.
 };
 
 /// In the order of their seed folders.
