@@ -15,17 +15,18 @@ void feedAnswers(std::string_view input) {
     static FuzzRun fuzzRun(resources.path());
     const Json answer = json::parse(input);
     namespace answers = tambAPI::answers;
-    answers::account(answer);
-    answers::checkIn(answer);
-    answers::news(answer);
-    answers::king(answer);
-    answers::charts(answer);
-    answers::choiceShares(answer);
-    answers::evento(answer);
-    answers::serverSettings(answer);
-    answers::coinsGranted(answer);
+    answers::Faults faults;
+    answers::account(answer, faults);
+    answers::checkIn(answer, faults);
+    answers::news(answer, faults);
+    answers::king(answer, faults);
+    answers::charts(answer, faults);
+    answers::choiceShares(answer, faults);
+    answers::evento(answer, faults);
+    answers::serverSettings(answer, faults);
+    answers::coinsGranted(answer, faults);
     // The game takes the server's copy over its own progress, so it goes through the same reader.
-    if (const std::optional<std::string> copy = answers::progressCopy(answer))
+    if (const std::optional<std::string> copy = answers::progressCopy(answer, faults))
         Progress::fromJson(puppatore::spuppa(*copy).value_or(""));
 }
 
