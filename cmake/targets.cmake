@@ -14,6 +14,12 @@ if(MIREFALL_SANITIZE)
     target_compile_options(game_options INTERFACE ${sanitizers} -D_GLIBCXX_ASSERTIONS)
     target_link_options(game_options INTERFACE ${sanitizers})
 endif()
+if(MIREFALL_FUZZ)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The function check cannot mark coroutines, whose parts lie in several sections.
+    target_compile_options(game_options INTERFACE ${sanitizers} -fno-sanitize=function -fsanitize=fuzzer-no-link)
+    target_link_options(game_options INTERFACE ${sanitizers})
+endif()
 
 # One precompiled header of the standard library, shared by every layer.
 set(MIREFALL_STANDARD_HEADERS

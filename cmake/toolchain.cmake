@@ -10,6 +10,7 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror=return
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 option(MIREFALL_SANITIZE "Run the game's code under AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(MIREFALL_FUZZ "Build the fuzzers, with clang, and the game's code for them" OFF)
 
 # Paths are made relative so that several checkouts share one cache.
 find_program(CCACHE ccache)

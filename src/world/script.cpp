@@ -8,6 +8,7 @@
 #include "media/images/animations.h"
 #include "media/sound/soundMng.h"
 #include "platform/core/log.h"
+#include "platform/core/runState.h"
 #include "ui/popups/sceneServices.h"
 #include "world/level.h"
 #include "world/services.h"
@@ -18,10 +19,42 @@ namespace {
 constexpr std::size_t kMaxParameters = 4;
 constexpr int kBonusExperience = 10;
 constexpr double kMaxLoops = 1e6;
+/// Commands may set off others through the objects they call. A level whose commands do so without end
+/// would overflow the stack, or branch into more calls than the game could make.
+constexpr int kDeepestNesting = 32, kMostCommandsAtOnce = 1000;
 
 struct Counters {
     std::map<std::string, int, std::less<>> bySlot;
 };
+
+/// The commands that one command has set off, itself among them.
+struct Nesting {
+    int depth = 0;  ///< Under way now.
+    int count = 0;
+    bool isStopped = false;
+};
+
+/// Counts a command as under way until it ends, even by throwing.
+class Nested {
+public:
+    explicit Nested(Nesting& nesting) : nesting_(nesting) { ++nesting_.depth; }
+    ~Nested() { --nesting_.depth; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+private:
+    Nesting& nesting_;
+};
+
+/// False, with one line in the log, once the commands have gone too deep or too many.
+bool mayRun(Nesting& nesting, std::string_view command) {
+    if (nesting.depth == 0) nesting = {};
+    if (nesting.isStopped) return false;
+    if (nesting.depth < kDeepestNesting && ++nesting.count <= kMostCommandsAtOnce) return true;
+    nesting.isStopped = true;
+    print("ERROR: the level's commands set each other off without end; stopped at ", command);
+    return false;
+}
 
 struct LevelCommand {
     std::string_view name;
@@ -112,6 +145,9 @@ double ScriptArgs::number(std::size_t index, double fallback) const {
 
 void doOnEnd(std::string_view command) {
     if (!currentLevel()) return;
+    Nesting& nesting = runState<Nesting>();
+    if (!mayRun(nesting, command)) return;
+    const Nested nested(nesting);
     print("onEnd ", command);
     for (const LevelCommand& known : kLevelCommands)
         if (known.name == command) return known.run();

@@ -65,6 +65,22 @@ TEST_F(Furniture, WhatNobodyFitsInOpensOnce) {
     EXPECT_FALSE(press(sprite("topo"))) << "it has no slices to put anything between";
 }
 
+TEST_F(Furniture, AContainerIsReachedFromItsFootPoint) {
+    const std::pair<const char*, double> reaches[] = {{"cassetto", 20}, {"vasca", 40}};
+    for (const auto& [name, reachY] : reaches) {
+        Ostacolo& piece = sprite(name);
+        const auto offersAt = [&piece](Vec2 offset) {
+            hero().setPosition(piece.position() + offset);
+            return piece.possibileAzione();
+        };
+        EXPECT_TRUE(offersAt({0, reachY - 0.5})) << name;
+        EXPECT_FALSE(offersAt({0, reachY})) << name;
+        EXPECT_TRUE(offersAt({0.4 * piece.width() - 0.5, 0})) << name;
+        EXPECT_FALSE(offersAt({0.4 * piece.width(), 0})) << name;
+        piece.remove();
+    }
+}
+
 TEST_F(Furniture, AGoalCheckerOpensWhenEveryPieceIsHome) {
     Ostacolo& piece = sprite("armatura", R"("chiave": "p", "spegnitore": "g", "azione": {}, "x": 200)");
     Ostacolo& statue = sprite("statuaDemone", R"("chiave": "g", "goalsChecker": true, "goals": ["p"])");

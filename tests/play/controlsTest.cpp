@@ -1,5 +1,7 @@
+#include "play/actionButton.h"
 #include "play/controls/controls.h"
 #include "playFixture.h"
+#include "ui/buttons/roundButton.h"
 #include "world/inventory.h"
 
 namespace mirefall {
@@ -49,6 +51,24 @@ TEST_F(Controls, TheStickAndTheKeysWalkAtOneSpeed) {
     play({"key-up w"});
     joystick().reset();
     EXPECT_EQ(velocity(), (Vec2{160, 0})) << "a key that is still held counts after a dialogue";
+}
+
+TEST_F(Controls, TheKeyHintsStandClearOfTheRingsAndOnScreen) {
+    enter(kOpenFloor);
+    for (Control* control : {static_cast<Control*>(&joystick()), static_cast<Control*>(&levettaFuoco())}) {
+        const Bounds ring = control->stick->contentBounds();
+        int hints = 0;
+        for (const Ref<Node>& child : control->grp->children()) {
+            // The touch area is hidden, the handle is a group; what else shows is a hint.
+            if (child == control->stick || !child->isVisible || child->asGroup()) continue;
+            ++hints;
+            const Bounds hint = child->contentBounds();
+            EXPECT_FALSE(hint.overlaps(ring)) << hint.yMin << " against the ring's foot " << ring.yMax;
+            EXPECT_FALSE(hint.overlaps(btnAzione()->contentBounds()));
+            EXPECT_LE(hint.yMax, screen::maxY);
+        }
+        EXPECT_EQ(hints, 1);
+    }
 }
 
 TEST_F(Controls, AimingTurnsTheHeroAndHeWalksBackwards) {

@@ -76,6 +76,37 @@ TEST_F(LevelTest, CommandsReachKeysTagsCountersAndDelays) {
     EXPECT_TRUE(level().gameOverDone && hero().vita == 0);
 }
 
+TEST_F(LevelTest, CommandsThatSetEachOtherOffWithoutEndAreStoppedOnce) {
+    int calls = 0;
+    Entity& loop = addThing({});
+    loop.chiave = "loop";
+    // Each call sets off two more, as a level's objects might: for ever, or twenty deep, which is a
+    // million calls.
+    for (const int deepest : {std::numeric_limits<int>::max(), 20}) {
+        loop.defineMethod("again", [&calls, deepest](const ScriptArgs& args) {
+            ++calls;
+            if (const int depth = static_cast<int>(args.number(0)); depth < deepest)
+                runCommands(concat("loop.again#", depth + 1, ",loop.again#", depth + 1));
+        });
+        calls = 0;
+        lines.clear();
+        doOnEnd("loop.again#0");
+        EXPECT_LE(calls, 1000) << deepest;
+        EXPECT_EQ(std::ranges::count_if(lines,
+                                        [](const std::string& line) {
+                                            return line.find("set each other off without end") != line.npos;
+                                        }),
+                  1)
+            << deepest;
+    }
+
+    // The next command starts afresh.
+    calls = 0;
+    loop.defineMethod("again", [&calls](const ScriptArgs&) { ++calls; });
+    doOnEnd("loop.again");
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(LevelTest, AFigureTurnsWhenItsAnimationEndsAndKeepsItsSize) {
     Figure& boss = addZombie({});
     boss.node()->setScale(boss.unitaDiScala = 2);

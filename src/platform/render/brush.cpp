@@ -122,7 +122,7 @@ void Brush::paintWarped(const std::array<Vec2, 4>& corners) const {
         return painter_.addConvex(quad);
     }
     // Not convex, so there is no such perspective: two flat triangles.
-    if (!firstSplitsIt) std::ranges::rotate(quad, quad.begin() + 1);
+    if (!firstSplitsIt) std::rotate(quad.begin(), quad.begin() + 1, quad.end());
     painter_.addConvex(std::array{quad[0], quad[1], quad[2]});
     painter_.addConvex(std::array{quad[0], quad[2], quad[3]});
 }

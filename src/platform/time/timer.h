@@ -42,8 +42,13 @@ struct TimerEvent {
 
 /// What a timer calls: a function that takes the `TimerEvent`, or one that takes nothing.
 struct TimerCallback : Hook<void(TimerEvent)> {
-    using Hook::Hook;
     TimerCallback() = default;
+    TimerCallback(std::nullptr_t) {}
+    TimerCallback(Hook hook) : Hook(std::move(hook)) {}
+    // Spelt out rather than inherited, which clang does not do for constrained templates.
+    template <class F>
+    requires(std::is_invocable_v<F&, TimerEvent> && !std::is_base_of_v<Hook, F>) TimerCallback(F function)
+        : Hook(std::move(function)) {}
     template <class F>
     requires(std::is_invocable_v<F&> && !std::is_invocable_v<F&, TimerEvent>) TimerCallback(F function)
         : Hook([function = std::move(function)](TimerEvent) mutable { function(); }) {}

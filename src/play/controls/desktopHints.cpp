@@ -10,18 +10,30 @@
 namespace mirefall {
 namespace {
 
-constexpr double kBelowControl = 50, kHintAlpha = 0.8;
+constexpr double kClearOfRing = 4, kHintAlpha = 0.8;
 constexpr int kFramesToLearn = 45;
-constexpr Vec2 kOnButtonRim{30, 30};
+constexpr Vec2 kOnButtonRim{30, 30}, kRight{1, 0}, kAbove{0, -1};
 
 /// How many frames the player has spent doing each thing.
 struct Practice {
     int walking = 0, throwing = 0;
 };
 
-void addHint(std::string_view picture, Control& control, int& practice, Hook<bool()> isPractising) {
+/// Puts the hint beside the ring of the control, on the side `side` points to, with a small gap.
+void placeBeside(Image& hint, const Control& control, Vec2 side) {
+    const auto halfOf = [](const Node& node) {
+        return Vec2{node.width() * node.xScale, node.height() * node.yScale} / 2;
+    };
+    const Vec2 ring = halfOf(*control.stick), own = halfOf(hint);
+    hint.setPosition(control.dftX + side.x * (ring.x + kClearOfRing + own.x),
+                     control.dftY + side.y * (ring.y + kClearOfRing + own.y));
+}
+
+void addHint(std::string_view picture, Control& control, Vec2 side, int& practice,
+             Hook<bool()> isPractising) {
     if (practice >= kFramesToLearn) return;
-    const Ref<Image> hint = createNewImage(picture, control.dftX, control.dftY + kBelowControl, control.grp);
+    const Ref<Image> hint = createNewImage(picture, 0, 0, control.grp);
+    placeBeside(*hint, control, side);
     hint->alpha = kHintAlpha;
     level().addFrameEntry(
         [hint, &control, &practice, isPractising] {
@@ -36,8 +48,11 @@ void addHint(std::string_view picture, Control& control, int& practice, Hook<boo
 
 void showDesktopHints() {
     Practice& practice = runState<Practice>();
-    addHint("lib/img/GUI/hintWalk.png", joystick(), practice.walking, [] { return joystick().isMoving; });
-    addHint("lib/img/GUI/hintThrow.png", levettaFuoco(), practice.throwing,
+    // Neither fits under its ring. The keys go towards the middle, where nothing else stands; above the
+    // lever the mouse keeps clear of the action button on its left and the gun on its right.
+    addHint("lib/img/GUI/hintWalk.png", joystick(), kRight, practice.walking,
+            [] { return joystick().isMoving; });
+    addHint("lib/img/GUI/hintThrow.png", levettaFuoco(), kAbove, practice.throwing,
             [] { return levettaFuoco().freccia->isVisible; });
     createNewImage("lib/img/GUI/hintAct.png", kOnButtonRim.x, kOnButtonRim.y, btnAzione());
 }

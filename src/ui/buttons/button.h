@@ -10,8 +10,14 @@ namespace mirefall {
 
 /// A function that takes the `TouchEvent`, or one that takes nothing.
 struct TouchAction : Hook<void(const TouchEvent&)> {
-    using Hook::Hook;
     TouchAction() = default;
+    TouchAction(std::nullptr_t) {}
+    TouchAction(Hook hook) : Hook(std::move(hook)) {}
+    // Spelt out rather than inherited, which clang does not do for constrained templates.
+    template <class F>
+    requires(std::is_invocable_v<F&, const TouchEvent&> && !std::is_base_of_v<Hook, F>)
+        TouchAction(F function)
+        : Hook(std::move(function)) {}
     template <class F>
     requires(std::is_invocable_v<F&> && !std::is_invocable_v<F&, const TouchEvent&>) TouchAction(F function) {
         if constexpr (std::is_same_v<F, Action>)
