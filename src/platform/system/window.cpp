@@ -61,15 +61,19 @@ std::string keyName(SDL_Keycode key) {
 
 }  // namespace
 
-Window::Window(const RunOptions& options) : isOffscreen_(options.headless), lastFinger_(0) {
-    const bool isFirst = !SDL_WasInit(SDL_INIT_VIDEO);
-    if (isFirst) startVideo(isOffscreen_);
+void requestGameContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+}
+
+Window::Window(const RunOptions& options) : isOffscreen_(options.headless), lastFinger_(0) {
+    const bool isFirst = !SDL_WasInit(SDL_INIT_VIDEO);
+    if (isFirst) startVideo(isOffscreen_);
+    requestGameContext();
 
     // Offscreen, video and the GL driver stay loaded for the process. Unloading the driver after each run is
     // slow, and makes its global tables look like leaks.

@@ -15,6 +15,10 @@ namespace mirefall {
 class Run;
 struct RunOptions;
 
+/// Asks the next GL context for OpenGL ES 3.0, no depth buffer and 8 bits a colour channel, as the game
+/// draws with.
+void requestGameContext();
+
 struct PixelSize {
     int width = 0, height = 0;
 };

@@ -192,7 +192,8 @@ void Editor::openPanel(const Part& part, Color colour) {
 
 void Editor::onStyled(std::string_view part, int style) {
     if (nuovo_.empty() || part != nuovo_) return;
-    if (style != std::ranges::find(limits_, part, &StyleRange::part)->highest) return;
+    const auto limit = std::ranges::find(limits_, part, &StyleRange::part);
+    if (limit == limits_.end() || style != limit->highest) return;
 
     createEffect(host_.mainFrame, "coriandoli",
                  {{"sourcePositionVariancex", 25}, {"sourcePositionVariancey", 25}, {"duration", 0.2}});
