@@ -7,6 +7,7 @@
 #include "platform/display/screen.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
+#include "world/control.h"
 #include "world/guns.h"
 #include "world/inventory.h"
 #include "world/level.h"
@@ -34,6 +35,16 @@ json describeEach(const std::vector<Kind*>& entities, Details details) {
     return rows;
 }
 
+/// Shown on the screen, however faintly: neither it nor a group it is in is hidden or transparent.
+bool isSeen(const Node* node) {
+    double alpha = 1;
+    for (; node; node = node->parent()) {
+        if (!node->isVisible) return false;
+        alpha *= node->alpha;
+    }
+    return alpha > 0;
+}
+
 json levelState() {
     const Level* scene = currentLevel();
     if (!scene || !scene->ch) return nullptr;
@@ -59,6 +70,9 @@ json levelState() {
         {"objectiveMet", scene->obbiettivo.isMet},
         {"ch", ch},
         {"inventory", inventory::keys()},
+        {"controls",
+         {{"stick", scene->joystick && isSeen(scene->joystick->stick.get())},
+          {"lever", scene->levettaFuoco && isSeen(scene->levettaFuoco->stick.get())}}},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
         {"oggetti", describeEach(scene->oggetti, objectDetails)},
     };
