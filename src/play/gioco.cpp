@@ -188,11 +188,7 @@ void Gioco::destroy() {
 
     const bool wasTutorial = std::exchange(gameProgress::tmp().tutorialMode, false);
     if (isBuilt_) {
-        // However it went, won, skipped or lost, the tutorial is behind him, and the menu asks who he is.
-        if (wasTutorial) {
-            gameProgress::settings().tutorial = true;
-            shared.goToConfigura = true;
-        }
+        if (wasTutorial) gameProgress::settings().tutorial = true;
         if (!leaving.justSaved) gameProgress::save();
         gameProgress::saveSettings();
     }
