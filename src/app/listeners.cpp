@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/system/files.h"
 #include "ui/popups/loading.h"
+#include "ui/popups/prompts.h"
 
 namespace mirefall {
 namespace {
@@ -22,6 +23,11 @@ bool onKey(const KeyEvent& event) {
         event.keyName == "back" || (util::isSimulator() && !event.ignore && event.keyName == "deleteBack");
     if (isBack && !isLoading() && util::state().backAction) {
         util::state().backAction();
+        return true;
+    }
+    // Unclaimed in the menu, the back key leaves the game, as it does on a phone; but it asks first.
+    if (isBack && !isLoading() && util::state().isOnMenu) {
+        askToLeave();
         return true;
     }
     const GameScene* scene = util::state().aScene;

@@ -253,5 +253,28 @@ TEST_F(MenuTest, ASocialIconOpensItsPageOnlyWhenAnAddressIsSupplied) {
     EXPECT_FALSE(shown(40));
 }
 
+// With nothing open in the menu, the back key asks before it leaves the game; what is open takes it first.
+TEST_F(MenuTest, TheBackKeyLeavesTheGameOnlyAfterAYes) {
+    enterMenu();
+    pilot->execute("key back");
+    wait(400ms);
+    ASSERT_TRUE(shown(6101));
+    press(6103);
+    EXPECT_FALSE(shown(6101));
+    EXPECT_FALSE(device::isExitRequested());
+
+    pilot->execute("key back");
+    wait(400ms);
+    pilot->execute("key back");
+    wait(400ms);
+    EXPECT_FALSE(shown(6101)) << "the back key closes the question itself";
+    EXPECT_FALSE(device::isExitRequested());
+
+    pilot->execute("key back");
+    wait(400ms);
+    press(6102);
+    EXPECT_TRUE(device::isExitRequested());
+}
+
 }  // namespace
 }  // namespace mirefall
