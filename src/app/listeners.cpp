@@ -3,6 +3,7 @@
 #include "base/base.h"
 #include "platform/platform.h"
 #include "platform/system/files.h"
+#include "ui/popups/keyboardNavigation.h"
 #include "ui/popups/loading.h"
 #include "ui/popups/prompts.h"
 
@@ -48,6 +49,7 @@ void app::listenForInput() {
         return true;
     });
     inputEvents().key.add(onKey);
+    keyboardNavigation::listen();
 }
 
 void app::listenForSuspension() {

@@ -276,5 +276,29 @@ TEST_F(MenuTest, TheBackKeyLeavesTheGameOnlyAfterAYes) {
     EXPECT_TRUE(device::isExitRequested());
 }
 
+// The mouse passing over a button lights it, and Enter presses what is lit; the arrows then move only over
+// the question that has come up in front, and Space answers it.
+TEST_F(MenuTest, TheKeysAndTheMouseDriveTheButtonsOfTheFrontLayer) {
+    enterMenu();
+    const Vec2 customise = menu().btnConfigura->bg->localToContent();
+    pilot->execute(concat("hover ", customise.x, " ", customise.y));
+    pilot->execute("key enter");
+    wait(400ms);
+    ASSERT_TRUE(menu().isEditorOpen());
+    util::state().backAction();
+    wait(1s);
+
+    pilot->execute("key back");
+    wait(400ms);
+    ASSERT_TRUE(shown(6101));
+    // Stay is on the left, Leave on the right; nothing behind the question is in reach.
+    for (const char* key : {"tab", "right", "right", "down", "left"}) pilot->execute(concat("key ", key));
+    pilot->execute("key space");
+    wait(400ms);
+    EXPECT_FALSE(shown(6101));
+    EXPECT_FALSE(device::isExitRequested());
+    EXPECT_FALSE(menu().isEditorOpen());
+}
+
 }  // namespace
 }  // namespace mirefall
