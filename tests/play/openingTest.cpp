@@ -72,6 +72,20 @@ TEST_P(OpeningTest, HoldingToSkipTheChatterStillShowsTheHowTo) {
 INSTANTIATE_TEST_SUITE_P(ChapterOne, OpeningTest, testing::ValuesIn(kChapterOne),
                          [](const auto& info) { return std::string(info.param.level); });
 
+// The back key ends the chatter as holding does; on the how-to line it ends that too, and play goes on.
+TEST_F(OpeningReplay, TheBackKeySkipsLikeHolding) {
+    const Opening& home = kChapterOne[0];
+    enter(home);
+    pilot->execute(concat("until text ", home.firstLine));
+    pilot->execute("key back");
+    pilot->execute(concat("until text ", home.howTo));
+    pilot->execute("key back");
+    pilot->execute("until level.isCongelato == false");
+    pilot->execute("wait 30");
+    EXPECT_FALSE(shows(home.howTo));
+    EXPECT_FALSE(shows(home.firstLine));
+}
+
 // Heard once, the chatter is left out when the level is played again: the replay opens on the how-to.
 TEST_F(OpeningReplay, LeavesTheChatterOut) {
     const Opening& home = kChapterOne[0];
