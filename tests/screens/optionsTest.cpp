@@ -55,9 +55,9 @@ public:
 
 TEST_F(OptionsTest, OverTheMenuItOffersNoWayOutAndTheBackKeyClosesIt) {
     open();
-    for (const int row :
-         {kLanguage, kAudio, kNotifications, kVibration, kContacts, kCredits, kPrivacy, kClose})
+    for (const int row : {kLanguage, kAudio, kNotifications, kContacts, kCredits, kPrivacy, kClose})
         EXPECT_TRUE(shown(row)) << row;
+    EXPECT_FALSE(shown(kVibration)) << "a desktop does not vibrate";
     for (const int row : {kRestart, kGiveUp, kWalkthrough}) EXPECT_FALSE(shown(row)) << row;
     settings::show({.hideExitGame = false});
     EXPECT_FALSE(shown(kRestart));
@@ -95,6 +95,8 @@ TEST_F(OptionsTest, InALevelTheWalkthroughTakesThePrivacyRowsPlaceExceptInSurviv
 
 TEST_F(OptionsTest, SwitchesAndVolumesAreKeptOnceItCloses) {
     int scheduled = 0, cancelled = 0;
+    options.device.isDesktop = false;
+    startWith({});
     settings::reminders() = {.init = [&] { ++scheduled; }, .cancella = [&] { ++cancelled; }};
     soundMng::loadAllSoundEffects({}, true);
     open();
@@ -171,13 +173,16 @@ TEST_F(OptionsTest, PickingALanguageClosesAtOnceWhileClosingTheGridDoesNot) {
     EXPECT_TRUE(shown(kAudio));
     EXPECT_EQ(closes, 0);
 
+    // Only English has its texts here: the others are still to come, and cannot be picked.
     press(kLanguage);
-    for (const char* name : {"s", "d", "e"}) key(name);  // A row down to the third, then on to the fourth.
-    EXPECT_EQ(settings().lang, "IT");
+    press("Italiano - coming soon");
+    EXPECT_TRUE(settings::isShowed());
+    EXPECT_NE(settings().lang, "IT");
+    for (const char* name : {"d", "d", "e"}) key(name);  // Across to the second, English as in Britain.
+    EXPECT_EQ(settings().lang, "EN");
     EXPECT_FALSE(settings::isShowed());
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(txtMng::lang(), "IT");
-    EXPECT_TRUE(logged("There are no texts for the language IT"));
+    EXPECT_EQ(txtMng::lang(), "EN");
 }
 
 TEST_F(OptionsTest, LinksOpenWhatTheirSettingsHoldAndOnlyLogWhenTheyHoldNothing) {

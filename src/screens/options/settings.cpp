@@ -132,9 +132,13 @@ void addRows(Group* grp, bool hideExitGame) {
     s.lingua = add(-1, 0, {kLanguageText, [] { state().grid->open(); }});
     add(-1, 1, {kAudioText, [] { openAudioPanel(state().grpLvl1); }});
     addSwitchRow(grp, kNotificationsText, &Settings::notifiche, place(-1, 2), notificationsChanged);
-    addSwitchRow(grp, kVibrationText, &Settings::vibra, place(-1, 3));
+    int nextOnLeft = 3;
+    // A desktop cannot shake in the hand.
+    if (!device::info().isDesktop)
+        addSwitchRow(grp, kVibrationText, &Settings::vibra, place(-1, nextOnLeft++));
     if (!hideExitGame)
-        add(-1, 4, {kGiveUpText, [] { confirm(state().caller.goToMenu); }})->testo->setFillColor(kRed);
+        add(-1, nextOnLeft, {kGiveUpText, [] { confirm(state().caller.goToMenu); }})
+            ->testo->setFillColor(kRed);
 
     add(1, 0, {kContactsText, [] { openContacts(state().grp); }});
     add(1, 1, {kCreditsText, [] { openCredits(state().grp); }});
