@@ -238,13 +238,20 @@ TEST_F(MenuTest, AStoryLevelIsEnteredFromTheMenuAndLeftForIt) {
 }
 
 TEST_F(MenuTest, ASocialIconOpensItsPageOnlyWhenAnAddressIsSupplied) {
-    ::setenv("MIREFALL_LINK_SOCIAL_YT", "https://example.org/yt", 1);
+    ::unsetenv("MIREFALL_LINK_SOCIAL_YT");
     ::unsetenv("MIREFALL_LINK_SOCIAL_IG");
     enterMenu();
+    EXPECT_FALSE(menu().btnSocial) << "no page has an address, so there is nothing to show";
+
+    ::setenv("MIREFALL_LINK_SOCIAL_YT", "https://example.org/yt", 1);
+    menu().reload();
+    wait(150ms);
+    ASSERT_TRUE(menu().btnSocial);
     socialPopup::show(menu().grpGUI);
     wait(1200ms);
-    // Top row: "ig", "tt", "yt".
+    // Only "yt" is shown, in the first place; the places after it are empty.
     tap(Vec2{screen::centerX - 60, screen::centerY - 35});
+    tap(Vec2{screen::centerX, screen::centerY - 35});
     tap(Vec2{screen::centerX + 60, screen::centerY - 35});
     EXPECT_THAT(device::requests().openedUrls, testing::ElementsAre("https://example.org/yt"));
     ::unsetenv("MIREFALL_LINK_SOCIAL_YT");

@@ -55,9 +55,10 @@ public:
 
 TEST_F(OptionsTest, OverTheMenuItOffersNoWayOutAndTheBackKeyClosesIt) {
     open();
-    for (const int row : {kLanguage, kAudio, kNotifications, kContacts, kCredits, kPrivacy, kClose})
+    for (const int row : {kLanguage, kAudio, kNotifications, kCredits, kPrivacy, kClose})
         EXPECT_TRUE(shown(row)) << row;
     EXPECT_FALSE(shown(kVibration)) << "a desktop does not vibrate";
+    EXPECT_FALSE(shown(kContacts)) << "no address to get in touch at";
     for (const int row : {kRestart, kGiveUp, kWalkthrough}) EXPECT_FALSE(shown(row)) << row;
     settings::show({.hideExitGame = false});
     EXPECT_FALSE(shown(kRestart));
@@ -76,7 +77,11 @@ TEST_F(OptionsTest, InALevelTheWalkthroughTakesThePrivacyRowsPlaceExceptInSurviv
         int lvl;
         bool survival, tutorial;
         int linkRow;
-    } cases[] = {{3, false, false, kWalkthrough}, {3, true, false, kPrivacy}, {0, false, true, kWalkthrough}};
+    } cases[] = {{3, false, false, kWalkthrough},
+                 {3, true, false, kPrivacy},
+                 {4, false, false, kPrivacy},
+                 {0, false, true, kPrivacy}};
+    startWith({{"walkthrough1_3", "https://videos.example/w13"}});
     Level& scene = enterLevel(1, 0);
     for (const auto& c : cases) {
         scene.lvl = c.lvl;
@@ -89,8 +94,8 @@ TEST_F(OptionsTest, InALevelTheWalkthroughTakesThePrivacyRowsPlaceExceptInSurviv
         press(c.linkRow);
         settings::hide();
     }
-    // No link was set, and the tutorial has none at all.
-    EXPECT_THAT(opened(), IsEmpty());
+    // Only the third level has its video; the fourth and the tutorial have none, and show none.
+    EXPECT_THAT(opened(), ElementsAre("https://videos.example/w13"));
 }
 
 TEST_F(OptionsTest, SwitchesAndVolumesAreKeptOnceItCloses) {
@@ -188,7 +193,7 @@ TEST_F(OptionsTest, PickingALanguageClosesAtOnceWhileClosingTheGridDoesNot) {
 TEST_F(OptionsTest, LinksOpenWhatTheirSettingsHoldAndOnlyLogWhenTheyHoldNothing) {
     open();
     press(kPrivacy);
-    press(kContacts);
+    EXPECT_FALSE(shown(kContacts));
     EXPECT_TRUE(logged("no address is set for the link linkPrivacy"));
     EXPECT_THAT(opened(), IsEmpty());
     settings::hide();

@@ -191,11 +191,13 @@ LanguageGrid::LanguageGrid(Action onPicked) : onPicked_(std::move(onPicked)) {
 
     createCoolButtonMenu(
         kCloseText, [this] { close(); }, screen::minX + kGridFootX, kGridFootY, this);
-    const Ref<MenuButton> translate = createCoolButtonMenu(
-        "", [] { links::open(links::kCommunity); }, screen::maxX - kGridFootX, kGridFootY, this);
-    const Ref<OutlinedText> caption =
-        createOutlinedText(translate, std::string(kTranslateCaption), 0, 0, 12, 190, MenuButton::kHeight);
-    caption->setY(-std::round(caption->testo->height() / 2));
+    if (links::isSet(links::kCommunity)) {
+        const Ref<MenuButton> translate = createCoolButtonMenu(
+            "", [] { links::open(links::kCommunity); }, screen::maxX - kGridFootX, kGridFootY, this);
+        const Ref<OutlinedText> caption =
+            createOutlinedText(translate, std::string(kTranslateCaption), 0, 0, 12, 190, MenuButton::kHeight);
+        caption->setY(-std::round(caption->testo->height() / 2));
+    }
 
     const int count = static_cast<int>(gameSettings::allLangs.size());
     const int rows = (count + gameSettings::allLangsCols - 1) / gameSettings::allLangsCols;
@@ -285,8 +287,10 @@ void openContacts(Group* parent) {
     const Ref<MessagePopup> popup = createCoolPopup(parent, kContactsText);
     popup->messaggio->setY(std::round(-70 - popup->messaggio->height() / 2));
     popup->exitBtn->setText(kCloseText);
-    addLinkIcon(popup, "community", -30, links::kCommunity);
-    addLinkIcon(popup, "mail", 30, links::kContactMail);
+    const bool hasCommunity = links::isSet(links::kCommunity), hasMail = links::isSet(links::kContactMail);
+    const double gap = hasCommunity && hasMail ? 30 : 0;
+    if (hasCommunity) addLinkIcon(popup, "community", -gap, links::kCommunity);
+    if (hasMail) addLinkIcon(popup, "mail", gap, links::kContactMail);
 }
 
 void openCredits(Group* parent) {

@@ -120,7 +120,8 @@ void addRows(Group* grp, bool hideExitGame) {
     State& s = state();
     const util::State& mode = util::state();
     const Level* level = levelBelow();
-    const bool offersWalkthrough = level && !mode.isSopravvivenza && !mode.isEvento;
+    const bool offersWalkthrough =
+        level && !mode.isSopravvivenza && !mode.isEvento && soluzioni::link(level->scn, level->lvl);
     const auto place = [](int side, int index) {
         return Vec2{screen::centerX + side * kColumnX, kFirstRowY + index * kRowGap};
     };
@@ -140,7 +141,8 @@ void addRows(Group* grp, bool hideExitGame) {
         add(-1, nextOnLeft, {kGiveUpText, [] { confirm(state().caller.goToMenu); }})
             ->testo->setFillColor(kRed);
 
-    add(1, 0, {kContactsText, [] { openContacts(state().grp); }});
+    if (links::isSet(links::kCommunity) || links::isSet(links::kContactMail))
+        add(1, 0, {kContactsText, [] { openContacts(state().grp); }});
     add(1, 1, {kCreditsText, [] { openCredits(state().grp); }});
     if (offersWalkthrough)
         decorateWalkthrough(add(1, 2, {kWalkthroughText, openWalkthrough}));
