@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/save/gameProgress.h"
+#include "media/images/smartSprite.h"
 #include "pilot/screenTexts.h"
 #include "platform/display/screen.h"
 #include "platform/system/scenes.h"
@@ -34,6 +35,18 @@ json describeEach(const std::vector<Kind*>& entities, Details details) {
     return rows;
 }
 
+/// The hero's goat, kitten and drone, by id, with the animation that each plays.
+json petsState(const Hero& ch) {
+    json pets = json::object();
+    for (const Entity* pet : std::initializer_list<const Entity*>{ch.capra, ch.gattino, ch.drone}) {
+        if (!pet || !pet->exists()) continue;
+        json row = placeOf(pet->position());
+        row["anim"] = pet->sprite() ? json(pet->sprite()->currSeq()) : json();
+        pets[pet->id] = std::move(row);
+    }
+    return pets;
+}
+
 json levelState() {
     const Level* scene = currentLevel();
     if (!scene || !scene->ch) return nullptr;
@@ -59,6 +72,7 @@ json levelState() {
         {"objectiveMet", scene->obbiettivo.isMet},
         {"ch", ch},
         {"inventory", inventory::keys()},
+        {"pets", petsState(*scene->ch)},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
         {"oggetti", describeEach(scene->oggetti, objectDetails)},
     };
