@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/util/timers.h"
+#include "figures/zombie/bosses.h"
 #include "figures/zombie/classes.h"
 #include "world/level.h"
 #include "world/services.h"
@@ -15,8 +16,13 @@ struct ZombieKind {
     Enemy& (*make)(Group* grp);
 };
 
-// TODO: the animals, pests, lying zombies and bosses: a file and a row for each.
-constexpr std::array<ZombieKind, 0> kKinds{};
+// TODO: the animals, pests, lying zombies and the other bosses: a file and a row for each.
+constexpr ZombieKind kKinds[] = {
+    {"ulrico", creaZombie_ulrico},
+    {"tarnic", creaZombie_tarnic},
+    {"zuduzi", creaZombie_zuduzi},
+    {"zuduzi2", creaZombie_zuduzi2},
+};
 
 const ZombieKind* findKind(std::string_view tipo) {
     for (const ZombieKind& kind : kKinds)
