@@ -28,9 +28,13 @@ Vec2 knifeBoxOffset(double rotationDegrees) {
     return {-5, 30 * std::cos(radians(rotationDegrees))};
 }
 
-void bossSize(Zombie& boss) {
+void bossLook(Enemy& boss) {
     boss.node()->setSize(boss.width() * kBossScale, boss.height() * kBossScale);
     boss.sprite()->strato1()->setScale(kBossScale);
+}
+
+void bossSize(Zombie& boss) {
+    bossLook(boss);
     boss.piedi->halfWidth *= kBossScale;
     creaCono(boss);
 }

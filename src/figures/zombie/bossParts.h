@@ -7,7 +7,9 @@
 
 namespace mirefall::personaggi {
 
-/// Shows a boss half as big again as a plain zombie, feet and all.
+/// Shows a boss half as big again as a plain zombie.
+void bossLook(Enemy& boss);
+/// The same, feet and all.
 void bossSize(Zombie& boss);
 /// Plays `sound` every 16 s until the boss dies, except while `unlessPlaying` plays.
 void ridiOgni(Zombie& boss, std::string_view sound, std::string_view unlessPlaying = {});

@@ -1,5 +1,6 @@
-// The story's bosses that keep the zombie AI: the priest with his crosses and beams, the healer, and the
-// knife-thrower before and after she rises again. Each is made through the kinds table.
+// The story's bosses: the priest with his crosses and beams, the healer, the knife-thrower before and after
+// she rises again, the giant butterfly, and the crocodile and the worm, which have no zombie AI. Each is made
+// through the kinds table.
 #pragma once
 
 #include <string_view>
@@ -22,6 +23,9 @@ Enemy& creaZombie_ulrico(Group* grp);
 Enemy& creaZombie_tarnic(Group* grp);
 Enemy& creaZombie_zuduzi(Group* grp);
 Enemy& creaZombie_zuduzi2(Group* grp);
+Enemy& creaZombie_falenona(Group* grp);
+Enemy& creaZombie_coccodrillo(Group* grp);
+Enemy& creaZombie_verme(Group* grp);
 
 }  // namespace personaggi
 

@@ -22,6 +22,9 @@ constexpr ZombieKind kKinds[] = {
     {"tarnic", creaZombie_tarnic},
     {"zuduzi", creaZombie_zuduzi},
     {"zuduzi2", creaZombie_zuduzi2},
+    {"falenona", creaZombie_falenona},
+    {"coccodrillo", creaZombie_coccodrillo},
+    {"verme", creaZombie_verme},
 };
 
 const ZombieKind* findKind(std::string_view tipo) {
