@@ -104,5 +104,22 @@ TEST_F(Special, UnknownInteractionsAreNamed) {
     EXPECT_TRUE(logged("teleport"));
 }
 
+TEST_F(Special, PuzzlesThatCannotBeSolvedAreNamedAndCanBeLeft) {
+    for (const std::string& fields :
+         {R"("azioneSpeciale": "rubinetti", "vals": [2, 4, 6, 8, 10, 12, 14], "goal": 5)",
+          R"("azioneSpeciale": "rubinetti", "vals": [1, 2], "goal": 3)",
+          R"("azioneSpeciale": "lucchetto", "goal": [1, 2, 12, 3])",
+          R"("azioneSpeciale": "lucchetto", "goal": [1, 2, 3])"}) {
+        lines.clear();
+        Ostacolo& puzzle = build(kPlace + fields);
+        EXPECT_TRUE(logged("test") && logged("goal")) << fields;
+        press(puzzle);
+        EXPECT_TRUE(util::state().isCongelato);
+        tap({680, 350});
+        EXPECT_FALSE(util::state().isCongelato) << fields;
+        wait(2100ms);
+    }
+}
+
 }  // namespace
 }  // namespace mirefall

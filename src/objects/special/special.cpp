@@ -14,12 +14,10 @@ struct Interaction {
     void (*install)(Ostacolo&);
 };
 
-// TODO: close-up scenes, keypads, the stencil and the jigsaw.
+// TODO: the close-up scenes, keypads, the stencil and the jigsaw.
 constexpr Interaction kInteractions[] = {
-    {"spotMostro", spotMostro},
-    {"hotspot", hotspot},
-    {"benzina", benzina},
-    {"catenaccio", catenaccio},
+    {"spotMostro", spotMostro}, {"hotspot", hotspot}, {"benzina", benzina},     {"catenaccio", catenaccio},
+    {"pannello", pannello},     {"puzzle", puzzle},   {"rubinetti", rubinetti}, {"lucchetto", lucchetto},
 };
 
 }  // namespace
