@@ -75,6 +75,11 @@ json levelState() {
         return {
             {"width", object.width()}, {"height", object.height()}, {"isVisible", object.node()->isVisible}};
     };
+    json byKey = json::object();
+    for (const auto& [key, entity] : scene->oggettiByChiave)
+        if (entity && entity->exists())
+            byKey[key] = {{"isVisible", entity->node()->isVisible},
+                          {"offersAction", entity->azione.has_value()}};
     return {
         {"isReady", scene->isReady},
         {"isPaused", util::state().isPaused},
@@ -89,6 +94,7 @@ json levelState() {
         {"pets", petsState(*scene->ch)},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
         {"oggetti", describeEach(scene->oggetti, objectDetails)},
+        {"byKey", byKey},
     };
 }
 
