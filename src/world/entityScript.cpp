@@ -107,7 +107,8 @@ void carryTo(Entity& traveller, Vec2 place) {
     if (&traveller != scene.ch) return;
     scene.forzaRicalcoloVicini = true;
     if (scene.ch->arma) scene.ch->arma->setPosition(place);
-    // TODO: bring his kitten and his goat along, once there are pets.
+    for (Pet* pet : {scene.ch->capra, scene.ch->gattino})
+        if (pet) pet->setPosition(place);
 }
 
 void teletrasporta(Entity& gate, const ScriptArgs& args) {

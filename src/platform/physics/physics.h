@@ -1,6 +1,7 @@
 // The physics world: 30 units to the metre, one step a frame.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/hook.h"
@@ -52,8 +53,14 @@ std::vector<Node*> queryRegion(const Bounds& region);
 /// Whether one of them is a node that `accepts` takes; it stops looking at the first.
 bool isAnyInRegion(const Bounds& region, const Hook<bool(Node&)>& accepts);
 
-/// Keeps two points, given in the space of the nodes' positions, at their present distance.
-Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB);
+/// A distance joint that gives like a spring, around its rest length in units.
+struct Spring {
+    double length = 0, frequency = 0, dampingRatio = 1;
+};
+
+/// Keeps two points, given in the space of the nodes' positions, at their present distance, or, with a
+/// spring, pulls them towards its length.
+Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB, std::optional<Spring> spring = {});
 
 /// Hears of every contact once, after its two nodes.
 Signal<void(const CollisionEvent&)>& onCollision();

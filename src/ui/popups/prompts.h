@@ -9,6 +9,8 @@ namespace mirefall {
 void mostraPopupNotifiche(Action startNotifications);
 /// Asks once, when the server wants it and three chapters are open.
 void mostraPopupRecensioni();
+/// Asks whether to leave the game, and leaves after a yes: what the back key does where nothing claims it.
+void askToLeave();
 /// Whether this version of the app is supported. When it is not, everything stops behind a popup that only
 /// leads to the store.
 bool checkVersione();
