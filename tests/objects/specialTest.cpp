@@ -27,7 +27,7 @@ protected:
 
 TEST_F(Hotspot, WantsItsItemOnlyWhileItsConditionHolds) {
     Ostacolo& door = build(kPlace + R"("chiave": "door")");
-    Ostacolo& place = build(kPlace + R"("azioneSpeciale": "hotspot", "se": "door.aperto", "reagisci": "key",
+    Ostacolo& place = build(kPlace + R"("azioneSpeciale": "hotspot", "se": "door.isAperta", "reagisci": "key",
                                         "onEnd": "test.note#solved")");
     int done = 0;
     place.onDone = [&done] { ++done; };
@@ -119,6 +119,43 @@ TEST_F(Special, PuzzlesThatCannotBeSolvedAreNamedAndCanBeLeft) {
         EXPECT_FALSE(util::state().isCongelato) << fields;
         wait(2100ms);
     }
+}
+
+TEST_F(Special, TheSawAndTheActionAreSpentOnlyAtTheCut) {
+    inventory::init();
+    Ostacolo& bench = build(kPlace + R"("azioneSpeciale": "sega")");
+    int done = 0;
+    bench.onDone = [&done] { ++done; };
+    press(bench);
+    wait(2100ms);
+    EXPECT_THAT(spoken, ElementsAre(1351)) << "without the saw there is only talk";
+
+    carry("sega");
+    const auto sawAway = [this](int strokes) {
+        for (int i = 0; i < strokes; ++i) {
+            tap({200, 150});
+            wait(300ms);
+        }
+    };
+    press(bench);
+    wait(200ms);
+    sawAway(3);
+    tap({680, 350});
+    EXPECT_FALSE(util::state().isCongelato);
+    EXPECT_TRUE(inventory::isInInventory("sega")) << "leaving early keeps the saw";
+    EXPECT_EQ(done, 0);
+    wait(2100ms);
+
+    ASSERT_TRUE(press(bench)) << "and the action";
+    wait(200ms);
+    sawAway(8);
+    wait(1500ms);
+    EXPECT_FALSE(inventory::isInInventory("sega"));
+    EXPECT_EQ(done, 1);
+    EXPECT_THAT(spoken, ElementsAre(1351, 1353, 1353, 1359));
+    wait(200ms);
+    EXPECT_FALSE(util::state().isCongelato);
+    EXPECT_FALSE(press(bench));
 }
 
 }  // namespace

@@ -45,17 +45,6 @@ void finishBoss() {
 
 // Hotspots.
 
-/// The flags of an object that a hotspot's `se` may name; any other name is read from its entry.
-bool hasField(const Entity& object, std::string_view field) {
-    if (field == "isAperta" || field == "aperto") return object.isAperta;
-    if (field == "isRotto") return object.isRotto;
-    if (field == "morto") return object.morto;
-    if (field == "picked") return object.picked;
-    if (field == "goalDone") return object.goalDone;
-    if (field == "letto") return object.letto;
-    return object.hasDef && object.def.flag(field);
-}
-
 /// False when the entry's condition does not hold now.
 bool conditionHolds(const Ostacolo& place) {
     const std::optional<std::string> condition = place.def.maybeText("se");
@@ -67,7 +56,7 @@ bool conditionHolds(const Ostacolo& place) {
         print(place.def.source(), ": the hotspot's condition \"", *condition, "\" names no object");
         return false;
     }
-    return dot != std::string::npos && hasField(*object, std::string_view(*condition).substr(dot + 1));
+    return dot != std::string::npos && isSet(*object, std::string_view(*condition).substr(dot + 1));
 }
 
 void solveHotspot(Ostacolo& place) {

@@ -14,10 +14,19 @@ struct Interaction {
     void (*install)(Ostacolo&);
 };
 
-// TODO: the close-up scenes, keypads, the stencil and the jigsaw.
+// TODO: the keypads, the stencil and the jigsaw.
 constexpr Interaction kInteractions[] = {
-    {"spotMostro", spotMostro}, {"hotspot", hotspot}, {"benzina", benzina},     {"catenaccio", catenaccio},
-    {"pannello", pannello},     {"puzzle", puzzle},   {"rubinetti", rubinetti}, {"lucchetto", lucchetto},
+    {"spotMostro", spotMostro},
+    {"hotspot", hotspot},
+    {"benzina", benzina},
+    {"catenaccio", catenaccio},
+    {"pannello", pannello},
+    {"puzzle", puzzle},
+    {"rubinetti", rubinetti},
+    {"lucchetto", lucchetto},
+    {"sega", sega},
+    {"zombieCongelato", zombieCongelato},
+    {"passaggio", passaggio},
 };
 
 }  // namespace
