@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/save/gameProgress.h"
+#include "media/images/smartSprite.h"
 #include "pilot/screenTexts.h"
 #include "platform/display/screen.h"
 #include "platform/system/scenes.h"
@@ -45,6 +46,18 @@ bool isSeen(const Node* node) {
     return alpha > 0;
 }
 
+/// The hero's goat, kitten and drone, by id, with the animation that each plays.
+json petsState(const Hero& ch) {
+    json pets = json::object();
+    for (const Entity* pet : std::initializer_list<const Entity*>{ch.capra, ch.gattino, ch.drone}) {
+        if (!pet || !pet->exists()) continue;
+        json row = placeOf(pet->position());
+        row["anim"] = pet->sprite() ? json(pet->sprite()->currSeq()) : json();
+        pets[pet->id] = std::move(row);
+    }
+    return pets;
+}
+
 json levelState() {
     const Level* scene = currentLevel();
     if (!scene || !scene->ch) return nullptr;
@@ -62,6 +75,11 @@ json levelState() {
         return {
             {"width", object.width()}, {"height", object.height()}, {"isVisible", object.node()->isVisible}};
     };
+    json byKey = json::object();
+    for (const auto& [key, entity] : scene->oggettiByChiave)
+        if (entity && entity->exists())
+            byKey[key] = {{"isVisible", entity->node()->isVisible},
+                          {"offersAction", entity->azione.has_value()}};
     return {
         {"isReady", scene->isReady},
         {"isPaused", util::state().isPaused},
@@ -73,8 +91,10 @@ json levelState() {
         {"controls",
          {{"stick", scene->joystick && isSeen(scene->joystick->stick.get())},
           {"lever", scene->levettaFuoco && isSeen(scene->levettaFuoco->stick.get())}}},
+        {"pets", petsState(*scene->ch)},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
         {"oggetti", describeEach(scene->oggetti, objectDetails)},
+        {"byKey", byKey},
     };
 }
 
