@@ -6,7 +6,6 @@
 #include "base/util/helpers.h"
 #include "platform/core/log.h"
 #include "play/loader/entries.h"
-#include "play/loader/entries.h"
 #include "play/loader/limits.h"
 #include "play/loader/surfaces.h"
 #include "world/level.h"
