@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "platform/physics/world.h"
@@ -297,7 +298,7 @@ void shapeBoxes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::vec
     world.walk([&] { world.box().QueryAABB(&query, bounds); });
 }
 
-Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB) {
+Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB, std::optional<Spring> spring) {
     const Ref<JointState> state = makeRef<JointState>();
     state->a = PhysicsWorld::bodyOf(a);
     state->b = PhysicsWorld::bodyOf(b);
@@ -312,10 +313,18 @@ Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB) {
     def.localAnchorB = local(*b, anchorB);
     def.length = def.minLength = def.maxLength =
         std::max(b2_linearSlop, toMetres((anchorB - anchorA).length()));
-    physicsWorld().whenFree([state, def]() mutable {
+    if (spring) {
+        def.length = std::max(b2_linearSlop, toMetres(spring->length));
+        def.minLength = 0;
+        def.maxLength = FLT_MAX;
+    }
+    physicsWorld().whenFree([state, def, spring]() mutable {
         if (!state->hasBodies()) return;
         def.bodyA = state->a->body;
         def.bodyB = state->b->body;
+        if (spring)
+            b2LinearStiffness(def.stiffness, def.damping, static_cast<float>(spring->frequency),
+                              static_cast<float>(spring->dampingRatio), def.bodyA, def.bodyB);
         state->joint = physicsWorld().box().CreateJoint(&def);
     });
     return Joint(state);

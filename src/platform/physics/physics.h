@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/functionRef.h"
@@ -95,8 +96,14 @@ bool isAnyInRegion(const Bounds& region, const Hook<bool(Node&)>& accepts);
 /// into a list that the caller keeps. A ray that meets none of them hits none of those nodes.
 void shapeBoxes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes);
 
-/// Keeps two points, given in the space of the nodes' positions, at their present distance.
-Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB);
+/// A distance joint that gives like a spring, around its rest length in units.
+struct Spring {
+    double length = 0, frequency = 0, dampingRatio = 1;
+};
+
+/// Keeps two points, given in the space of the nodes' positions, at their present distance, or, with a
+/// spring, pulls them towards its length.
+Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB, std::optional<Spring> spring = {});
 
 /// Hears of every contact once, after its two nodes.
 Signal<void(const CollisionEvent&)>& onCollision();
