@@ -41,6 +41,7 @@ json levelState() {
     ch["vita"] = scene->ch->vita.value_or(0);
     ch["arma"] = scene->ch->arma ? json(scene->ch->arma->tipo) : json();
     ch["fucile"] = scene->ch->fucile ? json(scene->ch->fucile->spec.tipoArma) : json();
+    ch["aFuoco"] = scene->ch->aFuoco;
     const auto zombieDetails = [](const Enemy& zombie) -> json {
         return {{"vita", zombie.vita.value_or(0)},
                 {"morto", zombie.morto},
@@ -59,6 +60,8 @@ json levelState() {
         {"objectiveMet", scene->obbiettivo.isMet},
         {"ch", ch},
         {"inventory", inventory::keys()},
+        {"kills", scene->kills},
+        {"armiUsate", scene->armiUsate},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
         {"oggetti", describeEach(scene->oggetti, objectDetails)},
     };
