@@ -68,6 +68,7 @@ public:
     bool attackModeOn = false, caricaInfettante = false;
     bool sclerando = false;
     bool strisciando = false;  ///< It is climbing over furniture.
+    bool inVolo = false;  ///< Leaping or thrown: its own speed carries it, and thinking does not stop it.
 
     Hook<bool(bool byAmico)> colpoCheck;  ///< False wards a hit off.
     Hook<bool()> discriminaAttenzione;    ///< False keeps it from noticing the hero.
