@@ -65,6 +65,7 @@ json levelState() {
     ch["vita"] = scene->ch->vita.value_or(0);
     ch["arma"] = scene->ch->arma ? json(scene->ch->arma->tipo) : json();
     ch["fucile"] = scene->ch->fucile ? json(scene->ch->fucile->spec.tipoArma) : json();
+    ch["aFuoco"] = scene->ch->aFuoco;
     const auto zombieDetails = [](const Enemy& zombie) -> json {
         return {{"vita", zombie.vita.value_or(0)},
                 {"morto", zombie.morto},
@@ -88,6 +89,8 @@ json levelState() {
         {"objectiveMet", scene->obbiettivo.isMet},
         {"ch", ch},
         {"inventory", inventory::keys()},
+        {"kills", scene->kills},
+        {"armiUsate", scene->armiUsate},
         {"controls",
          {{"stick", scene->joystick && isSeen(scene->joystick->stick.get())},
           {"lever", scene->levettaFuoco && isSeen(scene->levettaFuoco->stick.get())}}},
