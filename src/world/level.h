@@ -43,6 +43,8 @@ struct Makers {
     Hook<std::vector<Enemy*>(Record options)> generaZombie;
     /// From `fileName`, `dati` and `female`.
     Hook<Figure*(Record entry)> creaSuperstite;
+    /// A friend as a companion, from the sheet `fileName`.
+    Hook<Figure*(std::string_view fileName)> creaAmico;
     /// What a dead zombie leaves, or null.
     Hook<Entity*(Entity& source, bool isAmmo)> creaRisorsa;
     /// Bursts three sheets of paper for each of `quanti`; upwards when `dir` is 1.
