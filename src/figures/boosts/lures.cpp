@@ -178,7 +178,7 @@ Distruttore creaStereo(Group* grp, std::shared_ptr<const Boost>) {
     box.idx = 1;
     box.id = "stereo";
     box.suono = "stereo";
-    box.isArma = true;
+    box.isArma = box.isStereo = true;
     box.attrae = box.attraePt = true;
     box.setPosition(ch.worldPosition() + Vec2{0, 10});
     // TODO: make it an appliance, with the appliances' break, once the appliance weapons exist.
