@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/util/timers.h"
+#include "figures/zombie/bosses.h"
 #include "figures/zombie/classes.h"
 #include "figures/zombie/smallKinds.h"
 #include "world/level.h"
@@ -25,7 +26,7 @@ Zombie& plainCat(Group* grp) {
     return creaZombie_gatto(grp);
 }
 
-// TODO: the bosses of the later chapters: a file and a row for each.
+// TODO: the bosses still to come: a file and a row for each.
 constexpr auto kKinds = std::to_array<ZombieKind>({
     {"blatta", zombieOf<creaZombie_blatta>},
     {"dog", zombieOf<creaZombie_dog>},
@@ -41,6 +42,13 @@ constexpr auto kKinds = std::to_array<ZombieKind>({
     {"sdraiato_1", zombieOf<creaZombie_sdraiato_1>},
     {"sdraiato_2", zombieOf<creaZombie_sdraiato_2>},
     {"sdraiato_3", zombieOf<creaZombie_sdraiato_3>},
+    {"ulrico", creaZombie_ulrico},
+    {"tarnic", creaZombie_tarnic},
+    {"zuduzi", creaZombie_zuduzi},
+    {"zuduzi2", creaZombie_zuduzi2},
+    {"falenona", creaZombie_falenona},
+    {"coccodrillo", creaZombie_coccodrillo},
+    {"verme", creaZombie_verme},
 });
 
 const ZombieKind* findKind(std::string_view tipo) {
