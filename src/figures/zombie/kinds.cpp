@@ -18,12 +18,9 @@ struct ZombieKind {
 
 // TODO: the animals, pests, lying zombies and the other bosses: a file and a row for each.
 constexpr ZombieKind kKinds[] = {
-    {"ulrico", creaZombie_ulrico},
-    {"tarnic", creaZombie_tarnic},
-    {"zuduzi", creaZombie_zuduzi},
-    {"zuduzi2", creaZombie_zuduzi2},
-    {"falenona", creaZombie_falenona},
-    {"coccodrillo", creaZombie_coccodrillo},
+    {"ulrico", creaZombie_ulrico},     {"tarnic", creaZombie_tarnic},
+    {"zuduzi", creaZombie_zuduzi},     {"zuduzi2", creaZombie_zuduzi2},
+    {"falenona", creaZombie_falenona}, {"coccodrillo", creaZombie_coccodrillo},
     {"verme", creaZombie_verme},
 };
 
