@@ -52,4 +52,9 @@ void pozza(Ostacolo& object);
 /// Broken glass.
 void vetri(Ostacolo& object);
 
+// Shared by kinds.
+
+/// The scripted moves of a figure that the level moves: `walkR`, `runL`, `girati`, `walkUT` and the rest.
+void addWalks(Entity& figure);
+
 }  // namespace mirefall::kinds

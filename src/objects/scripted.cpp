@@ -42,7 +42,6 @@ void kinds::effetto(Ostacolo& object) {
     });
 }
 
-// TODO: the script methods that make an extra walk.
 void kinds::npc(Ostacolo& extra) {
     const Record& entry = extra.def;
     const std::string sheet = entry.text("sprite") + ".png";
@@ -58,6 +57,7 @@ void kinds::npc(Ostacolo& extra) {
                           .halfWidth = entry.number("width"),
                           .halfHeight = entry.number("height")};
     creaCono(extra);
+    addWalks(extra);
 }
 
 }  // namespace mirefall

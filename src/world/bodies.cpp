@@ -139,6 +139,9 @@ void creaBodyCh(Hero& hero) {
                                {left, bottom - cut},
                                {left, top + cut}}};
     giveBody(hero, {.shapes = {octagon}, .density = kHeroDensity});
+    // The joints of his pets went with his old body.
+    for (Pet* pet : {hero.capra, hero.gattino})
+        if (pet) pet->creaJoint();
 }
 
 }  // namespace mirefall

@@ -60,6 +60,16 @@ protected:
 /// Gives an entity with a footprint the hexagon that becomes its body.
 void creaCono(Entity& entity);
 
+/// An animal that the hero brings along, tied to him by a springy joint.
+class Pet : public Figure {
+public:
+    using Figure::Figure;
+    /// Ties it to the hero's present body; a new body of his unties it.
+    virtual void creaJoint() = 0;
+    /// Always, as far as the papers that it brushes and the footsteps are concerned.
+    bool isMoving() const override { return true; }
+};
+
 class Hero : public Figure {
 public:
     using Figure::Figure;
@@ -82,7 +92,10 @@ public:
     Entity* hidingPlace = nullptr;  ///< His node is that container's child meanwhile.
     Entity* spingendo = nullptr;
     Entity* underAttack = nullptr;
-    Entity* gatto = nullptr;
+    Entity* gatto = nullptr;  ///< A zombie cat that clings to him.
+    Pet* capra = nullptr;     ///< His goat, from the shop.
+    Pet* gattino = nullptr;   ///< His kitten, from the shop.
+    Entity* drone = nullptr;  ///< The drone that hovers over him.
     Arma* armaInAria = nullptr;
     Fucile* fucile = nullptr;
     Action sparaFucile;  ///< Fires the current gun; empty without one.
@@ -126,6 +139,7 @@ public:
     std::string bestiaryKey;
     bool isUmano = false;  ///< Opens doors and has a voice.
     bool isGrosso = false;
+    int fase = 0;  ///< A boss's phase of its fight; 4 is felled.
 
     bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
     bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;

@@ -3,10 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "base/save/gameProgress.h"
+#include "media/images/smartSprite.h"
 #include "pilot/screenTexts.h"
 #include "platform/display/screen.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
+#include "world/control.h"
 #include "world/guns.h"
 #include "world/inventory.h"
 #include "world/level.h"
@@ -34,6 +36,28 @@ json describeEach(const std::vector<Kind*>& entities, Details details) {
     return rows;
 }
 
+/// Shown on the screen, however faintly: neither it nor a group it is in is hidden or transparent.
+bool isSeen(const Node* node) {
+    double alpha = 1;
+    for (; node; node = node->parent()) {
+        if (!node->isVisible) return false;
+        alpha *= node->alpha;
+    }
+    return alpha > 0;
+}
+
+/// The hero's goat, kitten and drone, by id, with the animation that each plays.
+json petsState(const Hero& ch) {
+    json pets = json::object();
+    for (const Entity* pet : std::initializer_list<const Entity*>{ch.capra, ch.gattino, ch.drone}) {
+        if (!pet || !pet->exists()) continue;
+        json row = placeOf(pet->position());
+        row["anim"] = pet->sprite() ? json(pet->sprite()->currSeq()) : json();
+        pets[pet->id] = std::move(row);
+    }
+    return pets;
+}
+
 json levelState() {
     const Level* scene = currentLevel();
     if (!scene || !scene->ch) return nullptr;
@@ -51,6 +75,11 @@ json levelState() {
         return {
             {"width", object.width()}, {"height", object.height()}, {"isVisible", object.node()->isVisible}};
     };
+    json byKey = json::object();
+    for (const auto& [key, entity] : scene->oggettiByChiave)
+        if (entity && entity->exists())
+            byKey[key] = {{"isVisible", entity->node()->isVisible},
+                          {"offersAction", entity->azione.has_value()}};
     return {
         {"isReady", scene->isReady},
         {"isPaused", util::state().isPaused},
@@ -59,8 +88,13 @@ json levelState() {
         {"objectiveMet", scene->obbiettivo.isMet},
         {"ch", ch},
         {"inventory", inventory::keys()},
+        {"controls",
+         {{"stick", scene->joystick && isSeen(scene->joystick->stick.get())},
+          {"lever", scene->levettaFuoco && isSeen(scene->levettaFuoco->stick.get())}}},
+        {"pets", petsState(*scene->ch)},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
         {"oggetti", describeEach(scene->oggetti, objectDetails)},
+        {"byKey", byKey},
     };
 }
 

@@ -10,6 +10,12 @@ namespace {
 constexpr Vec2 kReach{20, 30};
 constexpr double kHeldOffset = 12, kPusherHalfDepth = 22, kPusherDensity = 2;
 
+/// His new body has lost the old one's joints. `creaBodyCh` ties them again when he lets go.
+void tiePets() {
+    for (Pet* pet : {hero().capra, hero().gattino})
+        if (pet) pet->creaJoint();
+}
+
 void startPushing(Ostacolo& object) {
     Level& scene = level();
     Hero& ch = hero();
@@ -27,7 +33,7 @@ void startPushing(Ostacolo& object) {
                        .halfWidth = object.piedi ? object.piedi->halfWidth : object.width() / 2,
                        .halfHeight = kPusherHalfDepth};
     ch.body().create({.shapes = {both}, .density = kPusherDensity, .isFixedRotation = true});
-    // TODO: tie the goat and the kitten to his new body, here and in `stopPushing`.
+    tiePets();
 
     object.body().setSensor(true);
     util::makeTimer(1ms, [&object] { object.setPosition(hero().position() - Vec2{0, object.ySposta}); });

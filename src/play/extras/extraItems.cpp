@@ -1,6 +1,7 @@
 #include "play/extras/extraItems.h"
 
 #include "base/base.h"
+#include "figures/pets/pets.h"
 #include "media/effects/effect.h"
 #include "media/images/imgLoader.h"
 #include "media/sound/soundMng.h"
@@ -152,7 +153,6 @@ struct Item {
     void (*apply)();
 };
 
-// TODO: "drone", "piccioni", "capra" and "gatto", when those companions exist.
 constexpr Item kItems[] = {
     {"agguato", [] { generaDialogo(kAmbushExplained); }},
     {"fuga", nothing},
@@ -173,6 +173,10 @@ constexpr Item kItems[] = {
     {"vitaContinua", regenerate},
     {"radar", showRadar},
     {"amici", [] { level().amiciCombattivi = true; }},
+    {"capra", personaggi::creaCapra},
+    {"gatto", personaggi::creaGatto},
+    {"drone", personaggi::creaDrone},
+    {"piccioni", personaggi::creaStormoPiccioni},
     {"danno2x", doubleDamage},
     {"exp2x", doubleExperience},
 };

@@ -200,6 +200,16 @@ TEST_F(Physics, AJointTowsUntilItIsRemovedAndEndsWithEitherBody) {
     step();
 }
 
+TEST_F(Physics, ASpringJointPullsTowardsItsLengthAndSettlesThere) {
+    const Ref<Shape> post = box(0, 0, {.type = BodyType::staticBody}), pet = box(200, 0);
+    physics::newDistanceJoint(post, pet, post->position(), pet->position(),
+                              physics::Spring{.length = 50, .frequency = 2, .dampingRatio = 1});
+    step(10);
+    EXPECT_LT(pet->x(), 190);
+    step(300);
+    EXPECT_NEAR(pet->x(), 50, 3);
+}
+
 TEST_F(Physics, NonsenseAndLateCallsAreHarmless) {
     const Ref<Shape> node = box(5, 5);
     node->body().setLinearVelocity(Vec2{} / 0.0);

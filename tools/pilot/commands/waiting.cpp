@@ -18,11 +18,26 @@ struct Condition {
     Hook<std::string()> describeActual = {};
 };
 
-/// Null when the state has nothing at that dotted path.
+/// Null when the state has nothing at that dotted path. A step `KEY=VALUE` takes the first element of a list
+/// whose KEY is VALUE, as in `level.oggetti.chiave=sofa.x`.
 json valueAt(const std::string& path) {
-    const json state = gameState();
-    const json::json_pointer pointer("/" + util::replaceAll(path, ".", "/"));
-    return state.contains(pointer) ? state[pointer] : json();
+    json value = gameState();
+    for (const std::string& step : util::mysplit(path, ".")) {
+        const std::size_t equals = step.find('=');
+        if (value.is_array() && equals != std::string::npos) {
+            const std::string key = step.substr(0, equals), wanted = step.substr(equals + 1);
+            const auto found = std::ranges::find_if(value, [&](const json& row) {
+                return row.is_object() && row.contains(key) && row[key].is_string() && row[key] == wanted;
+            });
+            if (found == value.end()) return json();
+            value = *found;
+            continue;
+        }
+        const json::json_pointer pointer("/" + step);
+        if (!value.contains(pointer)) return json();
+        value = json(value[pointer]);
+    }
+    return value;
 }
 
 Condition comparison(const std::string& path, Arguments& arguments) {
