@@ -65,6 +65,8 @@ struct LevelServices {
     Hook<void(bool)> showControls;
     /// Plays lines `from` to `to` on the dialogue board.
     Hook<void(int from, std::optional<int> to, Action onEnd)> updateConversation;
+    /// Takes the dialogue board away, without calling back.
+    Action nascondiConversazione;
     /// The same with its choice points and line events; `source` may be null.
     Hook<void(int from, std::optional<int> to, Entity* source, Action onEnd)> converse;
     /// Plays the verdict on a string of choices.
