@@ -300,9 +300,13 @@ void openCredits(Group* parent) {
         popup, {.x = 0, .y = -12, .width = 200, .height = 140, .friction = 0.5, .horizontal = false});
     std::string words;
     for (const int text : kCreditsTexts) words += Wording(text).str() + "\n\n";
-    const Ref<Label> block = createResizedLabel(list->content(), words, 100, 0, Align::center, 10, {}, 180);
+    // Clear of the markers at both ends, and with room to scroll the last line fully into view.
+    const double margin = addScrollHints(popup, list, 0.75);
+    const Ref<Label> block =
+        createResizedLabel(list->content(), words, 100, margin, Align::center, 10, {}, 180);
     block->setFillColor(kWhite);
-    addScrollHints(popup, list, 0.75);
+    const Ref<Shape> foot = newRect(list->content(), 100, margin + block->height() + margin, 1, 1);
+    foot->isVisible = false;
 }
 
 }  // namespace mirefall::settings

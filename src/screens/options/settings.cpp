@@ -51,7 +51,7 @@ const Level* levelBelow() {
 }
 
 void confirm(Action hook) {
-    popUp::ask(kConfirmText, std::move(hook));
+    askYesNo(kConfirmText, std::move(hook));
 }
 
 void addBackdrop(Group* grp, std::string_view path) {

@@ -117,6 +117,15 @@ void mostraPopupRecensioni() {
     newNode<ReviewPrompt>(group)->onRemoved.add([group] { group->remove(); });
 }
 
+void askYesNo(const Wording& question, Action onYes) {
+    MessagePopup* popup = createCoolPopup(nullptr, question);
+    const auto yes = [popup, onYes] {
+        popup->onClose = onYes;
+        popup->esci();
+    };
+    addAnswers(popup, {kYesText, yes}, {kNoText, [popup] { popup->esci(); }});
+}
+
 void askToLeave() {
     const Ref<Group> group = newGroup(nullptr);
     disableTapping(group);
