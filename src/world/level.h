@@ -180,6 +180,11 @@ public:
     double forzaCh = 1;
     std::optional<Target> illumina;  ///< What the lever aims at.
 
+    // A puzzle solved in steps: goblets, plates and the item reactions of close-ups count.
+    std::optional<int> piattaforme;  ///< Steps solved; absent in a level without a counter.
+    Hook<void(int quante)> onPiattaformaRisolta;
+    int numeratore = 0;  ///< Goblets and plates built so far.
+
     // The key items that open every lock of their kind.
     bool passpartu = false, fusibile = false, tronchesi = false;
 
@@ -207,6 +212,7 @@ public:
     struct PerShop {
         bool fuoco = false, portaChiusa = false, amiciAttivi = false, nonExs2x = false;
         bool qualsiasiArma = false;                      ///< He has a gun and no silencer.
+        bool camera = false;                             ///< A security camera watches.
         std::map<std::string, int, std::less<>> fucili;  ///< The owned guns' upgrade levels.
     } perShop;
 

@@ -61,8 +61,10 @@ json levelState() {
                 {"aFuoco", zombie.aFuoco}};
     };
     const auto objectDetails = [](const Entity& object) -> json {
-        return {
-            {"width", object.width()}, {"height", object.height()}, {"isVisible", object.node()->isVisible}};
+        return {{"width", object.width()},
+                {"height", object.height()},
+                {"isVisible", object.node()->isVisible},
+                {"isRotto", object.isRotto}};
     };
     return {
         {"isReady", scene->isReady},
@@ -73,6 +75,7 @@ json levelState() {
         {"ch", ch},
         {"inventory", inventory::keys()},
         {"pets", petsState(*scene->ch)},
+        {"piattaforme", scene->piattaforme ? json(*scene->piattaforme) : json()},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
         {"oggetti", describeEach(scene->oggetti, objectDetails)},
     };
