@@ -3,7 +3,9 @@
 #include "base/base.h"
 #include "platform/platform.h"
 #include "platform/system/files.h"
+#include "ui/popups/keyboardNavigation.h"
 #include "ui/popups/loading.h"
+#include "ui/popups/prompts.h"
 
 namespace mirefall {
 namespace {
@@ -24,6 +26,11 @@ bool onKey(const KeyEvent& event) {
         util::state().backAction();
         return true;
     }
+    // Unclaimed in the menu, the back key leaves the game, as it does on a phone; but it asks first.
+    if (isBack && !isLoading() && util::state().isOnMenu) {
+        askToLeave();
+        return true;
+    }
     const GameScene* scene = util::state().aScene;
     if (event.keyName == "k" && scene && isLive(scene->realMainFrame))
         readNode(scene->realMainFrame).save(files::documentsFolder() / "tmp1.png");
@@ -42,6 +49,7 @@ void app::listenForInput() {
         return true;
     });
     inputEvents().key.add(onKey);
+    keyboardNavigation::listen();
 }
 
 void app::listenForSuspension() {

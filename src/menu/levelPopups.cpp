@@ -72,6 +72,10 @@ public:
     }
 
     void addButtons(TouchAction play) {
+        // The hands reach up behind the buttons, which would show them through: each stands on a dark plate.
+        for (const double side : {-1.0, 1.0})
+            newRect(body, side * kButtonX, kButtonsY, MenuButton::kDefaultWidth, MenuButton::kHeight,
+                    kBlack.withAlpha(0.9));
         const Ref<MenuButton> exit = createCoolButtonMenu(
             kExitText, [this] { chiudi(); }, -kButtonX, kButtonsY, body);
         tingiBottone(exit, coloreBox());

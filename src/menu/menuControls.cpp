@@ -84,8 +84,10 @@ void Menu::buildIcons() {
 
 void Menu::buildButtons() {
     // TODO: the leaderboards button (text 10) in the left column's top row, once they exist.
-    btnSocial = createCoolButtonMenu(
-        std::string(kSocialLabel), [this] { socialPopup::show(grpGUI); }, kLeftColumn, row(0), grpGUI);
+    // With no page to show, there is nothing to invite the player to.
+    if (socialPopup::hasAnyPage())
+        btnSocial = createCoolButtonMenu(
+            std::string(kSocialLabel), [this] { socialPopup::show(grpGUI); }, kLeftColumn, row(0), grpGUI);
     // TODO: the account button (text 80) in the left column's third row, once the account screens exist.
     btnConfigura = createCoolButtonMenu(
         kCustomiseText,

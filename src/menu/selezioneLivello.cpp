@@ -24,6 +24,7 @@ constexpr std::string_view kBox = "lib/img/scenes/menu/panelBg4.png";
 constexpr std::string_view kStar = "lib/img/scenes/menu/stella.png";
 constexpr std::string_view kLock = "lib/img/scenes/menu/lucchettoLivello.png";
 constexpr Vec2 kLockOffset{30, -14};
+constexpr double kSplatAlpha = 0.4;
 
 /// One chapter's grid. It changes chapter at most once, and then leaves.
 class Griglia : public Group {
@@ -76,8 +77,11 @@ void addCell(Griglia* grid, const ChapterStars& stelle, int lvl, Color tint) {
     const Ref<Shape> box = createNewImage(kBox, x, y, grid);
     box->setScale(1.5);
     box->setFillColor(tint);
-    createNewImage(concat("lib/img/scenes/arredi/sangue", column % 2 == 0 ? 2 : 5, ".png"), x, y, grid)
-        ->setScale(1.5);
+    // Faint enough that the stars and the lock on it still read.
+    const Ref<Shape> splat =
+        createNewImage(concat("lib/img/scenes/arredi/sangue", column % 2 == 0 ? 2 : 5, ".png"), x, y, grid);
+    splat->setScale(1.5);
+    splat->alpha = kSplatAlpha;
 
     const Ref<OutlinedText> label = createOutlinedText(grid, util::formattaLvl(grid->scn, lvl), x,
                                                        y - kLabelAbove, 14, kLabelWidth, 0, Align::left);

@@ -19,6 +19,14 @@ std::string settingOf(std::string_view page) {
     return concat("linkSocial", util::firstUpper(page));
 }
 
+bool hasPage(std::string_view page) {
+    return links::isSet(settingOf(page));
+}
+
+bool hasAnyPage() {
+    return std::ranges::any_of(kPages, hasPage);
+}
+
 void apri(std::string_view page) {
     links::open(settingOf(page));
 }
@@ -27,11 +35,14 @@ Ref<MessagePopup> show(Group* grp) {
     Ref<MessagePopup> popup = createCoolPopup(grp, kInviteText);
     popup->messaggio->translate(0, -kMessageLift);
     popup->exitBtn->setText(kBackText);
-    for (std::size_t i = 0; i < kPages.size(); ++i) {
-        const std::string_view page = kPages[i];
+    // Only the pages that have an address, in their places from the first.
+    std::size_t place = 0;
+    for (const std::string_view page : kPages) {
+        if (!hasPage(page)) continue;
         const Ref<Picture> icon =
-            createNewImage(concat("lib/img/socials/", page, ".png"), kColumns[i % kColumns.size()],
-                           kRows[i / kColumns.size()], popup);
+            createNewImage(concat("lib/img/socials/", page, ".png"), kColumns[place % kColumns.size()],
+                           kRows[place / kColumns.size()], popup);
+        ++place;
         icon->setScale(kIconScale);
         icon->setFillColor(kIconTint);
         createButton(icon, [page] { apri(page); });

@@ -38,17 +38,21 @@ void addPageExit(Overlay* page) {
         ->setScale(0.875);
 }
 
-void addScrollHints(Group* page, const ScrollView* list, double scale) {
+double addScrollHints(Group* page, const ScrollView* list, double scale) {
+    constexpr double kBob = 20;
+    double reach = 0;
     for (const int side : {-1, 1}) {
         const Ref<Node> marker = createNewImage("lib/img/scenes/menu/pezzoRuota.png", list->x(), 0, page);
         marker->setScale(scale, -side * scale);
-        // Each rests just inside its edge of the list and bobs towards the text, so that it never covers
-        // what lies beyond the list, such as the close button under it.
-        const double y = list->y() + side * (list->height() - marker->height() * scale) / 2;
+        // Each rests on its edge of the list and bobs towards the text: half of it stands out, so that it
+        // never reaches what lies beyond the list, such as the close button under it.
+        const double y = list->y() + side * list->height() / 2;
         marker->setY(y);
-        transition(marker, {.y = y - side * 20, .easing = Easing::continuousLoop, .iterations = kForever});
+        transition(marker, {.y = y - side * kBob, .easing = Easing::continuousLoop, .iterations = kForever});
         transitionAndRemove(marker, {.alpha = 0, .time = 1s, .delay = 1s});
+        reach = marker->height() * scale / 2 + kBob;
     }
+    return reach;
 }
 
 }  // namespace mirefall

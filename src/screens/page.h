@@ -19,7 +19,8 @@ Ref<Shape> addPageBackdrop(Group* page, const PagePicture& picture, double darkn
 void addPageTitle(Group* page, const Wording& title);
 /// The button at the foot that closes it.
 void addPageExit(Overlay* page);
-/// Two markers that bob on the list's edges for a moment, to show that it scrolls.
-void addScrollHints(Group* page, const ScrollView* list, double scale = 1);
+/// Two markers that bob on the list's edges for a moment, to show that it scrolls. Gives how far into the
+/// list they reach: text kept that far from its ends is never covered.
+double addScrollHints(Group* page, const ScrollView* list, double scale = 1);
 
 }  // namespace mirefall

@@ -146,6 +146,9 @@ inline Entity* entityOf(const Node* node) {
     return node ? static_cast<Entity*>(node->owner) : nullptr;
 }
 
+/// The state that level data means by a name, such as "isAperta", or else that key of the entity's entry.
+bool isSet(const Entity& entity, std::string_view name);
+
 /// Where something is to be reached or hit: an entity, wherever it goes, or a bare point.
 struct Target {
     Entity* entity = nullptr;

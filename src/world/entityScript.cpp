@@ -94,26 +94,6 @@ void pickaTo(Entity& self, const ScriptArgs&) {
     });
 }
 
-/// The state that level data means by a name, or else that key of the entity's entry.
-bool isSet(const Entity& self, std::string_view name) {
-    const std::pair<std::string_view, bool> states[] = {{"morto", self.morto},
-                                                        {"isAttivo", self.isAttivo},
-                                                        {"isNascosto", self.isNascosto},
-                                                        {"isRotto", self.isRotto},
-                                                        {"isAperta", self.isAperta},
-                                                        {"isBloccato", self.isBloccato},
-                                                        {"letto", self.letto},
-                                                        {"aFuoco", self.aFuoco},
-                                                        {"isBruciato", self.isBruciato},
-                                                        {"affondato", self.affondato},
-                                                        {"caduted", self.caduted},
-                                                        {"goalDone", self.goalDone},
-                                                        {"isVisible", self.node()->isVisible}};
-    for (const auto& [known, value] : states)
-        if (known == name) return value;
-    return self.def.flag(name);
-}
-
 void pickaToSe(Entity& self, const ScriptArgs& args) {
     const bool holds = isSet(self, args.text(0));
     print("pickaToSe ", self.chiave, " ", args.text(0), holds ? " true" : " false");
@@ -201,6 +181,25 @@ constexpr ScriptMethod<Entity> kMethods[] = {
 };
 
 }  // namespace
+
+bool isSet(const Entity& self, std::string_view name) {
+    const std::pair<std::string_view, bool> states[] = {{"morto", self.morto},
+                                                        {"isAttivo", self.isAttivo},
+                                                        {"isNascosto", self.isNascosto},
+                                                        {"isRotto", self.isRotto},
+                                                        {"isAperta", self.isAperta},
+                                                        {"isBloccato", self.isBloccato},
+                                                        {"letto", self.letto},
+                                                        {"aFuoco", self.aFuoco},
+                                                        {"isBruciato", self.isBruciato},
+                                                        {"affondato", self.affondato},
+                                                        {"caduted", self.caduted},
+                                                        {"goalDone", self.goalDone},
+                                                        {"isVisible", self.node()->isVisible}};
+    for (const auto& [known, value] : states)
+        if (known == name) return value;
+    return self.def.flag(name);
+}
 
 bool Entity::invokeMethod(std::string_view name, const ScriptArgs& args) {
     // For a zombie the name is left to its animations.

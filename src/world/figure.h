@@ -139,6 +139,7 @@ public:
     std::string bestiaryKey;
     bool isUmano = false;  ///< Opens doors and has a voice.
     bool isGrosso = false;
+    int fase = 0;  ///< A boss's phase of its fight; 4 is felled.
 
     bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
     bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;

@@ -58,22 +58,6 @@ Task flutter(Ref<Shape> blade) {
     blade->remove();
 }
 
-Task raiseColumn(Entity* healer, Color color) {
-    const Ref<Shape> column = newRect(healer->node()->parent(), healer->x(), healer->y(), 0.1, 0.1, color);
-    ripetizioneTexture();
-    assets().imagePaint(column, "lib/img/scenes/pavimenti/pozza.png");
-    ripetizioneTextureOff();
-    column->anchorY = 1;
-    column->blendMode = BlendMode::screen;
-    healer->dipendenze.push_back({column, true, Vec2{}});
-    transitionFill(column, {.y = 1, .time = 1000ms, .iterations = kForever});
-
-    co_await transition(column, {.width = kColumnWidth, .height = kColumnHeight, .easing = Easing::outCubic});
-    co_await transition(column, {.width = 1, .height = 1, .delay = 5000ms, .easing = Easing::outCubic});
-    std::erase_if(healer->dipendenze, [&](const Dependant& part) { return part.node == column.get(); });
-    column->remove();
-}
-
 }  // namespace
 
 void splasha(Entity& acqua, Entity& figure, bool ahead) {
@@ -157,9 +141,25 @@ void creaPianteOfficinali(const Entity& zombie) {
     transitionCorners(herb->node()->asShape(), {.x1 = -10, .x4 = 10, .easing = Easing::continuousLoop});
 }
 
+Task colonnaDiLuce(Entity& healer, Color color) {
+    const Ref<Shape> column = newRect(healer.node()->parent(), healer.x(), healer.y(), 0.1, 0.1, color);
+    ripetizioneTexture();
+    assets().imagePaint(column, "lib/img/scenes/pavimenti/pozza.png");
+    ripetizioneTextureOff();
+    column->anchorY = 1;
+    column->blendMode = BlendMode::screen;
+    healer.dipendenze.push_back({column, true, Vec2{}});
+    transitionFill(column, {.y = 1, .time = 1000ms, .iterations = kForever});
+
+    co_await transition(column, {.width = kColumnWidth, .height = kColumnHeight, .easing = Easing::outCubic});
+    co_await transition(column, {.width = 1, .height = 1, .delay = 5000ms, .easing = Easing::outCubic});
+    std::erase_if(healer.dipendenze, [&](const Dependant& part) { return part.node == column.get(); });
+    column->remove();
+}
+
 void guaritoriAzione(Color color) {
     for (Entity* healer : level().guaritori)
-        if (healer->exists() && !healer->morto && !healer->isRotto) raiseColumn(healer, color);
+        if (healer->exists() && !healer->morto && !healer->isRotto) colonnaDiLuce(*healer, color);
 }
 
 }  // namespace mirefall

@@ -188,6 +188,10 @@ public:
     // The key items that open every lock of their kind.
     bool passpartu = false, fusibile = false, tronchesi = false;
 
+    // Special interactions.
+    Enemy* bossCorrente = nullptr;   ///< The boss being fought, which the spots can finish off.
+    int fialaIdx = 0;                ///< The next vial for those spots; 0 before the first.
+
     // The action protocol.
     int apribili = 0;  ///< How many containers the level has.
     Action azione, azioneImportante;
@@ -211,6 +215,7 @@ public:
     /// What this level gives the shop reason to offer.
     struct PerShop {
         bool fuoco = false, portaChiusa = false, amiciAttivi = false, nonExs2x = false;
+        bool catenaccio = false, fusibile = false;       ///< Bolt cutters, a fuse.
         bool qualsiasiArma = false;                      ///< He has a gun and no silencer.
         bool camera = false;                             ///< A security camera watches.
         std::map<std::string, int, std::less<>> fucili;  ///< The owned guns' upgrade levels.

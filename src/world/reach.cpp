@@ -11,17 +11,6 @@ namespace {
 constexpr Vec2 kRayStarts[] = {{0, 0}, {-10, -10}, {-10, 10}, {10, -10}, {10, 10}};
 constexpr double kLongWeaponReach = 60, kUprightAngle = -270;
 
-struct RayBuffer {
-    std::vector<RayHit> hits;
-};
-
-/// Good until the next call. With `ends`, only as far as the first hit that it takes.
-const std::vector<RayHit>& hitsBetween(Vec2 from, Vec2 to, const Hook<bool(Node&)>& ends = nullptr) {
-    std::vector<RayHit>& hits = level().state<RayBuffer>().hits;
-    physics::rayCast(from, to, hits, ends);
-    return hits;
-}
-
 bool letsThrough(const Entity& thing, const Entity* mirano) {
     if (thing.attraversabile || thing.isPiattaforma || thing.isProiettile) return true;
     return !thing.isMuro && !thing.isOstacolo && (!thing.isPorta || &thing == mirano);
@@ -34,24 +23,60 @@ Vec2 aimPoint(const Target& target) {
     return {picture.x(), picture.y() - picture.height() * (1 - picture.anchorY)};
 }
 
+/// One line of sight, walked once with no list: the nearest hit that settles it, and failing one the farthest
+/// thing that it passes, ties in distance going to the body made first, as if its hits were lined up.
+class SightLine final : public RayWalk {
+public:
+    SightLine(const Target& who, const Target& target, const Entity* mirano)
+        : who_(who.entity), target_(target.entity), mirano_(mirano) {}
+
+    Reach follow(Vec2 from, Vec2 to) {
+        settler_ = passed_ = {};
+        physics::walkRay(from, to, *this);
+        if (settler_.thing) return {letsThrough(*settler_.thing, mirano_), settler_.thing};
+        return {true, passed_.thing ? passed_.thing : target_};
+    }
+
+    float hit(Node& node, float fraction, std::uint64_t order) override {
+        Entity* thing = entityOf(&node);
+        if (thing && thing != who_) {
+            const Sighting sighting{thing, fraction, order};
+            if (!letsThrough(*thing, mirano_) || thing == target_) {
+                if (!settler_.thing || sighting.isBefore(settler_)) settler_ = sighting;
+            } else if (!passed_.thing || passed_.isBefore(sighting)) {
+                passed_ = sighting;
+            }
+        }
+        // Box2D still reports hits right on the clip, which ties must see.
+        return settler_.thing ? settler_.fraction : 1.0f;
+    }
+
+private:
+    struct Sighting {
+        Entity* thing = nullptr;
+        float fraction = 1;
+        std::uint64_t order = 0;
+
+        bool isBefore(const Sighting& other) const {
+            return fraction < other.fraction || (fraction == other.fraction && order < other.order);
+        }
+    };
+
+    const Entity* who_;
+    Entity* target_;
+    const Entity* mirano_;
+    Sighting settler_, passed_;
+};
+
 }  // namespace
 
 Reach isAccessibile(const Target& who, const Target& target, Rays rays, const Entity* mirano) {
     const Vec2 end = aimPoint(target);
-    // What lies beyond the hit that settles the answer is not searched for: zombies ask on every thought.
-    const Hook<bool(Node&)> settles = [&](Node& node) {
-        const Entity* thing = entityOf(&node);
-        return thing && thing != who.entity && (!letsThrough(*thing, mirano) || thing == target.entity);
-    };
+    // Zombies ask on every thought: what lies beyond the hit that settles the answer is not searched for.
+    SightLine line(who, target, mirano);
     Reach reach{};
     for (const Vec2 offset : kRayStarts) {
-        reach = {true, target.entity};
-        for (const RayHit& hit : hitsBetween(who.position() + offset, end, settles)) {
-            Entity* thing = entityOf(hit.object);
-            if (!thing || thing == who.entity) continue;
-            reach = {letsThrough(*thing, mirano), thing};
-            if (!reach || thing == target.entity) break;
-        }
+        reach = line.follow(who.position() + offset, end);
         if (!reach || rays == Rays::one) break;
     }
     return reach;
@@ -62,10 +87,10 @@ bool inSceneLimits(Vec2 point) {
 }
 
 bool meetsObstacle(Vec2 from, Vec2 to) {
-    for (const RayHit& hit : hitsBetween(from, to))
-        if (const Entity* thing = entityOf(hit.object))
-            if (thing->isOstacolo || thing->isMuro || thing->isParete) return true;
-    return false;
+    return physics::isAnyHit(from, to, [](Node& node) {
+        const Entity* thing = entityOf(&node);
+        return thing && (thing->isOstacolo || thing->isMuro || thing->isParete);
+    });
 }
 
 bool ruotaSeTocca(Arma& weapon, const Figure& holder) {

@@ -92,6 +92,8 @@ void ondaDurto(Entity& origin, const ShockWave& wave = {});
 void filiErba(const Entity& figure);
 /// The healing herb that a dying zombie leaves.
 void creaPianteOfficinali(const Entity& zombie);
+/// A column of light that rises over `owner`, stands for five seconds and sinks again.
+Task colonnaDiLuce(Entity& owner, Color color);
 /// Raises a column of light over each healer that still stands.
 void guaritoriAzione(Color color);
 

@@ -16,7 +16,7 @@ constexpr double kRayLength = 200, kPoolDiameter = 350;
 constexpr double kClearance = 5;
 constexpr Color kTorchTint{0.7, 0.9, 1};
 
-bool castsShadow(const Node& node) {
+bool castsShadow(Node& node) {
     const Hero& ch = hero();
     const Entity* thing = entityOf(&node);
     if (thing && (thing == &ch || thing == ch.arma || thing->noOmbra || thing->ombraInPausa)) return false;
@@ -26,7 +26,7 @@ bool castsShadow(const Node& node) {
 
 }  // namespace
 
-Torch::Torch(Group* darkness) : pool_(newNode<Fan>(darkness)), castsShadow_(&castsShadow) {
+Torch::Torch(Group* darkness) : pool_(newNode<Fan>(darkness)) {
     assets().imagePaint(pool_, kSoftDot);
     pool_->setFillColor(kTorchTint);
     for (int i = 0; i < kRays; ++i) rays_[i] = maths::vectorFromAngle((i + 1) * 360.0 / kRays) * kRayLength;
@@ -36,7 +36,7 @@ void Torch::shine(const Hero& hero, Vec2 layerOrigin) {
     pool_->isVisible = true;
     const Vec2 feet = hero.position();
     for (int i = 0; i < kRays; ++i)
-        ends_[i] = physics::firstHit(feet, feet + rays_[i], castsShadow_).position - layerOrigin;
+        ends_[i] = physics::firstHit(feet, feet + rays_[i], castsShadow).position - layerOrigin;
 
     // With every ray stopped at its start, the last pool stays.
     const auto [left, right] = std::ranges::minmax(ends_, {}, &Vec2::x);

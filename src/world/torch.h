@@ -22,7 +22,6 @@ public:
 
 private:
     Ref<Fan> pool_;
-    Hook<bool(Node&)> castsShadow_;
     std::array<Vec2, kRays> rays_, ends_;
 };
 

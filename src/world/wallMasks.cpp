@@ -1,5 +1,9 @@
 #include "world/wallMasks.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "base/assets/bundleReader.h"
 #include "platform/display/screen.h"
 #include "platform/physics/physics.h"
@@ -12,18 +16,29 @@ namespace {
 
 constexpr double kHandrailHeight = 50;
 constexpr double kNarrowGlowScale = 1.5;
+/// Around each ray and each wall's box, against rounding between units and Box2D's metres.
+constexpr double kSlack = 1;
 
-bool hidesFigures(const Node& node) {
+bool hidesFigures(Node& node) {
     const Entity* wall = entityOf(&node);
     return wall && wall->isMuro && wall->vert && (!wall->corrimano || *wall->corrimano > kHandrailHeight) &&
            !wall->noOmbra && node.isVisible && !wall->isMuroSpezzettato;
 }
 
+/// A picture to be cut off this frame, and where its rays start.
+struct Masked {
+    Node* picture;
+    Vec2 origin;
+};
+
 /// Both pictures are white on the left and black on the right.
 struct Masks {
     Ref<Texture> figure = assets().texture("lib/img/oggetti/mascheraMuro.png");
     Ref<Texture> glow = assets().texture("lib/img/oggetti/mascheraMuroLuce.png");
-    Hook<bool(Node&)> isWall = &hidesFigures;
+    // Kept from frame to frame so as not to allocate.
+    std::vector<Masked> masked;
+    /// Of the walls that this frame's rays could reach: a ray that meets none is not cast.
+    std::vector<Bounds> walls;
 };
 
 struct Sides {
@@ -36,9 +51,26 @@ struct Sides {
     }
 };
 
+/// The ray from `origin` to `end`, which runs across.
+RayHit wallAlong(const Masks& masks, Vec2 origin, Vec2 end) {
+    const Bounds path{std::min(origin.x, end.x) - kSlack, origin.y - kSlack,
+                      std::max(origin.x, end.x) + kSlack, origin.y + kSlack};
+    const bool mayMeetOne =
+        std::ranges::any_of(masks.walls, [&](const Bounds& wall) { return wall.overlaps(path); });
+    return mayMeetOne ? physics::firstHit(origin, end, hidesFigures) : RayHit{nullptr, end, 1};
+}
+
 Sides wallsBeside(const Masks& masks, Vec2 origin, double reach) {
-    return {physics::firstHit(origin, origin - Vec2{reach, 0}, masks.isWall),
-            physics::firstHit(origin, origin + Vec2{reach, 0}, masks.isWall)};
+    return {wallAlong(masks, origin, origin - Vec2{reach, 0}),
+            wallAlong(masks, origin, origin + Vec2{reach, 0})};
+}
+
+double glowReach(const Shape& glow) {
+    return glow.width() * kHeroGlowScale.x / 2;
+}
+
+double pictureReach(const Node& picture) {
+    return std::abs(picture.width() * picture.xScale) / 2;
 }
 
 /// Hides what lies more than `offset` world units from the picture's middle, towards `side`.
@@ -51,7 +83,7 @@ void cutOff(Node& picture, Texture* mask, double offset, int side) {
 
 void maskGlow(const Masks& masks, Shape& glow, Vec2 origin) {
     // The reach does not follow the glow's own narrowing, which would make it flicker.
-    const Sides sides = wallsBeside(masks, origin, glow.width() * kHeroGlowScale.x / 2);
+    const Sides sides = wallsBeside(masks, origin, glowReach(glow));
     const auto isClose = [](const RayHit& hit) {
         return hit.object && hit.fraction <= kNarrowGlowScale / kHeroGlowScale.x;
     };
@@ -67,8 +99,7 @@ void maskGlow(const Masks& masks, Shape& glow, Vec2 origin) {
 }
 
 void maskPicture(const Masks& masks, Node& picture, Vec2 origin) {
-    const double reach = std::abs(picture.width() * picture.xScale) / 2;
-    if (const Node* wall = wallsBeside(masks, origin, reach).nearest(origin.x)) {
+    if (const Node* wall = wallsBeside(masks, origin, pictureReach(picture)).nearest(origin.x)) {
         const int side = wall->x() < picture.x() ? -1 : 1;
         cutOff(picture, masks.figure, wall->x() + side * wall->width() / 2 - picture.x(), side);
     } else if (picture.mask.texture == masks.figure.get()) {
@@ -84,23 +115,47 @@ bool takesMask(Entity& thing) {
     return thing.node()->isVisible || (weapon && !weapon->isLunga && !weapon->isLungaBack);
 }
 
+/// Every wall box that a ray could meet this frame, gathered in one query.
+void gatherWalls(Masks& masks, const Shape* glow, Vec2 centre) {
+    std::optional<Bounds> reached;
+    const auto include = [&](Vec2 origin, double reach) {
+        const Bounds path = Bounds::around(origin, reach + kSlack, kSlack);
+        reached = !reached ? path
+                           : Bounds{std::min(reached->xMin, path.xMin), std::min(reached->yMin, path.yMin),
+                                    std::max(reached->xMax, path.xMax), std::max(reached->yMax, path.yMax)};
+    };
+    if (glow) include(centre, glowReach(*glow));
+    for (const Masked& masked : masks.masked) include(masked.origin, pictureReach(*masked.picture));
+    masks.walls.clear();
+    if (!reached) return;
+    physics::shapeBoxes(*reached, hidesFigures, masks.walls);
+    for (Bounds& wall : masks.walls)
+        wall = {wall.xMin - kSlack, wall.yMin - kSlack, wall.xMax + kSlack, wall.yMax + kSlack};
+}
+
 }  // namespace
 
 void lateUpdate() {
     Level* scene = currentLevel();
     if (!scene || !scene->ch || !isLive(scene->mainFrame)) return;
-    const Masks& masks = scene->state<Masks>();
+    Masks& masks = scene->state<Masks>();
     const Hero& ch = *scene->ch;
     const Vec2 centre = ch.worldPosition();
-    if (Shape* glow = lights::luceSuperiore()) maskGlow(masks, *glow, centre);
+    Shape* glow = lights::luceSuperiore();
 
+    masks.masked.clear();
     for (const Ref<Node>& child : scene->mainFrame->children()) {
         Entity* thing = entityOf(child);
         if (!thing || !isWithin(child->position(), centre, screen::width, screen::height)) continue;
         if (!takesMask(*thing)) continue;
         Node& picture = *thing->visual();
-        maskPicture(masks, picture, thing == ch.arma && &picture == child ? centre : picture.position());
+        masks.masked.push_back(
+            {&picture, thing == ch.arma && &picture == child ? centre : picture.position()});
     }
+    gatherWalls(masks, glow, centre);
+
+    if (glow) maskGlow(masks, *glow, centre);
+    for (const Masked& masked : masks.masked) maskPicture(masks, *masked.picture, masked.origin);
 }
 
 }  // namespace mirefall::wallMasks

@@ -238,19 +238,73 @@ TEST_F(MenuTest, AStoryLevelIsEnteredFromTheMenuAndLeftForIt) {
 }
 
 TEST_F(MenuTest, ASocialIconOpensItsPageOnlyWhenAnAddressIsSupplied) {
-    ::setenv("MIREFALL_LINK_SOCIAL_YT", "https://example.org/yt", 1);
+    ::unsetenv("MIREFALL_LINK_SOCIAL_YT");
     ::unsetenv("MIREFALL_LINK_SOCIAL_IG");
     enterMenu();
+    EXPECT_FALSE(menu().btnSocial) << "no page has an address, so there is nothing to show";
+
+    ::setenv("MIREFALL_LINK_SOCIAL_YT", "https://example.org/yt", 1);
+    menu().reload();
+    wait(150ms);
+    ASSERT_TRUE(menu().btnSocial);
     socialPopup::show(menu().grpGUI);
     wait(1200ms);
-    // Top row: "ig", "tt", "yt".
+    // Only "yt" is shown, in the first place; the places after it are empty.
     tap(Vec2{screen::centerX - 60, screen::centerY - 35});
+    tap(Vec2{screen::centerX, screen::centerY - 35});
     tap(Vec2{screen::centerX + 60, screen::centerY - 35});
     EXPECT_THAT(device::requests().openedUrls, testing::ElementsAre("https://example.org/yt"));
     ::unsetenv("MIREFALL_LINK_SOCIAL_YT");
     util::state().backAction();
     wait(500ms);
     EXPECT_FALSE(shown(40));
+}
+
+// With nothing open in the menu, the back key asks before it leaves the game; what is open takes it first.
+TEST_F(MenuTest, TheBackKeyLeavesTheGameOnlyAfterAYes) {
+    enterMenu();
+    pilot->execute("key back");
+    wait(400ms);
+    ASSERT_TRUE(shown(6101));
+    press(6103);
+    EXPECT_FALSE(shown(6101));
+    EXPECT_FALSE(device::isExitRequested());
+
+    pilot->execute("key back");
+    wait(400ms);
+    pilot->execute("key back");
+    wait(400ms);
+    EXPECT_FALSE(shown(6101)) << "the back key closes the question itself";
+    EXPECT_FALSE(device::isExitRequested());
+
+    pilot->execute("key back");
+    wait(400ms);
+    press(6102);
+    EXPECT_TRUE(device::isExitRequested());
+}
+
+// The mouse passing over a button lights it, and Enter presses what is lit; the arrows then move only over
+// the question that has come up in front, and Space answers it.
+TEST_F(MenuTest, TheKeysAndTheMouseDriveTheButtonsOfTheFrontLayer) {
+    enterMenu();
+    const Vec2 customise = menu().btnConfigura->bg->localToContent();
+    pilot->execute(concat("hover ", customise.x, " ", customise.y));
+    pilot->execute("key enter");
+    wait(400ms);
+    ASSERT_TRUE(menu().isEditorOpen());
+    util::state().backAction();
+    wait(1s);
+
+    pilot->execute("key back");
+    wait(400ms);
+    ASSERT_TRUE(shown(6101));
+    // Stay is on the left, Leave on the right; nothing behind the question is in reach.
+    for (const char* key : {"tab", "right", "right", "down", "left"}) pilot->execute(concat("key ", key));
+    pilot->execute("key space");
+    wait(400ms);
+    EXPECT_FALSE(shown(6101));
+    EXPECT_FALSE(device::isExitRequested());
+    EXPECT_FALSE(menu().isEditorOpen());
 }
 
 }  // namespace

@@ -104,6 +104,41 @@ TEST_F(LootTest, TheTenthCollectibleGivesItsReward) {
     EXPECT_EQ(level().exp, 10);
 }
 
+// The count says what it counts, and the first piece of each kind, once for good, what ten of them give.
+TEST_F(LootTest, ACollectibleSaysWhatItCountsAndTheFirstWhatItIsFor) {
+    Enemy& zombie = addZombie({200, 0});
+    const auto shows = [](std::string_view wanted) {
+        const std::function<bool(Node&)> find = [&](Node& node) {
+            if (!node.isVisible) return false;
+            if (const auto* text = dynamic_cast<const Text*>(&node);
+                text && text->text().find(wanted) != text->text().npos)
+                return true;
+            const Group* group = node.asGroup();
+            return group && std::ranges::any_of(group->children(),
+                                                [&](const Ref<Node>& child) { return find(*child); });
+        };
+        return find(*stage());
+    };
+    const auto takeSpark = [&] {
+        while (true)
+            if (Entity* piece = ostacoli::creaRisorsa(zombie, Drop::collectible);
+                elementOf(piece) == "fulmine") {
+                piece->picka();
+                piece->possibileAzione();
+                wait(700ms);
+                return;
+            }
+    };
+    progress().coll = {0, 0, 0};
+    takeSpark();
+    EXPECT_TRUE(shows("Sparks 1/10"));
+    EXPECT_TRUE(shows("Ten sparks charge a torch battery."));
+    wait(4s);
+    takeSpark();
+    EXPECT_TRUE(shows("Sparks 2/10"));
+    EXPECT_FALSE(shows("Ten sparks")) << "said once";
+}
+
 TEST_F(LootTest, TheFlagsOfAPieceDecideItsLoot) {
     using testing::ElementsAre, testing::Key, testing::Pair;
     progress().lvls.resize(2);

@@ -55,10 +55,13 @@ TEST_F(Controls, TheStickAndTheKeysWalkAtOneSpeed) {
 
 TEST_F(Controls, TheKeyHintsStandClearOfTheRingsAndOnScreen) {
     enter(kOpenFloor);
-    for (Control* control : {static_cast<Control*>(&joystick()), static_cast<Control*>(&levettaFuoco())}) {
+    for (ThumbStick* control :
+         {static_cast<ThumbStick*>(&joystick()), static_cast<ThumbStick*>(&levettaFuoco())}) {
         const Bounds ring = control->stick->contentBounds();
         int hints = 0;
-        for (const Ref<Node>& child : control->grp->children()) {
+        std::vector<Ref<Node>> parts = control->grp->children();
+        std::ranges::copy(control->pictures->children(), std::back_inserter(parts));
+        for (const Ref<Node>& child : parts) {
             // The touch area is hidden, the handle is a group; what else shows is a hint.
             if (child == control->stick || !child->isVisible || child->asGroup()) continue;
             ++hints;

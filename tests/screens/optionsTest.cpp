@@ -55,9 +55,10 @@ public:
 
 TEST_F(OptionsTest, OverTheMenuItOffersNoWayOutAndTheBackKeyClosesIt) {
     open();
-    for (const int row :
-         {kLanguage, kAudio, kNotifications, kVibration, kContacts, kCredits, kPrivacy, kClose})
+    for (const int row : {kLanguage, kAudio, kNotifications, kCredits, kPrivacy, kClose})
         EXPECT_TRUE(shown(row)) << row;
+    EXPECT_FALSE(shown(kVibration)) << "a desktop does not vibrate";
+    EXPECT_FALSE(shown(kContacts)) << "no address to get in touch at";
     for (const int row : {kRestart, kGiveUp, kWalkthrough}) EXPECT_FALSE(shown(row)) << row;
     settings::show({.hideExitGame = false});
     EXPECT_FALSE(shown(kRestart));
@@ -76,7 +77,11 @@ TEST_F(OptionsTest, InALevelTheWalkthroughTakesThePrivacyRowsPlaceExceptInSurviv
         int lvl;
         bool survival, tutorial;
         int linkRow;
-    } cases[] = {{3, false, false, kWalkthrough}, {3, true, false, kPrivacy}, {0, false, true, kWalkthrough}};
+    } cases[] = {{3, false, false, kWalkthrough},
+                 {3, true, false, kPrivacy},
+                 {4, false, false, kPrivacy},
+                 {0, false, true, kPrivacy}};
+    startWith({{"walkthrough1_3", "https://videos.example/w13"}});
     Level& scene = enterLevel(1, 0);
     for (const auto& c : cases) {
         scene.lvl = c.lvl;
@@ -89,12 +94,14 @@ TEST_F(OptionsTest, InALevelTheWalkthroughTakesThePrivacyRowsPlaceExceptInSurviv
         press(c.linkRow);
         settings::hide();
     }
-    // No link was set, and the tutorial has none at all.
-    EXPECT_THAT(opened(), IsEmpty());
+    // Only the third level has its video; the fourth and the tutorial have none, and show none.
+    EXPECT_THAT(opened(), ElementsAre("https://videos.example/w13"));
 }
 
 TEST_F(OptionsTest, SwitchesAndVolumesAreKeptOnceItCloses) {
     int scheduled = 0, cancelled = 0;
+    options.device.isDesktop = false;
+    startWith({});
     settings::reminders() = {.init = [&] { ++scheduled; }, .cancella = [&] { ++cancelled; }};
     soundMng::loadAllSoundEffects({}, true);
     open();
@@ -171,19 +178,22 @@ TEST_F(OptionsTest, PickingALanguageClosesAtOnceWhileClosingTheGridDoesNot) {
     EXPECT_TRUE(shown(kAudio));
     EXPECT_EQ(closes, 0);
 
+    // Only English has its texts here: the others are still to come, and cannot be picked.
     press(kLanguage);
-    for (const char* name : {"s", "d", "e"}) key(name);  // A row down to the third, then on to the fourth.
-    EXPECT_EQ(settings().lang, "IT");
+    press("Italiano - coming soon");
+    EXPECT_TRUE(settings::isShowed());
+    EXPECT_NE(settings().lang, "IT");
+    for (const char* name : {"d", "d", "e"}) key(name);  // Across to the second, English as in Britain.
+    EXPECT_EQ(settings().lang, "EN");
     EXPECT_FALSE(settings::isShowed());
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(txtMng::lang(), "IT");
-    EXPECT_TRUE(logged("There are no texts for the language IT"));
+    EXPECT_EQ(txtMng::lang(), "EN");
 }
 
 TEST_F(OptionsTest, LinksOpenWhatTheirSettingsHoldAndOnlyLogWhenTheyHoldNothing) {
     open();
     press(kPrivacy);
-    press(kContacts);
+    EXPECT_FALSE(shown(kContacts));
     EXPECT_TRUE(logged("no address is set for the link linkPrivacy"));
     EXPECT_THAT(opened(), IsEmpty());
     settings::hide();

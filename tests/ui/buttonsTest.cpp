@@ -38,6 +38,23 @@ TEST_F(Buttons, AFingerMayStrayTwentyUnits) {
     EXPECT_EQ(clicks, 1);
 }
 
+// It grows under the finger about the size it is drawn at, and goes back to that size: a quick second tap,
+// while it is still shrinking, is no reason to end smaller.
+TEST_F(Buttons, OneDrawnLargerGoesBackToItsOwnSize) {
+    const Ref<Button> button = addButton();
+    button->node()->setScale(2);
+    touch(TouchPhase::began, kLeft);
+    wait(300ms);
+    EXPECT_DOUBLE_EQ(button->node()->xScale, 2.2);
+    touch(TouchPhase::ended, kLeft);
+    wait(210ms);
+    tap(kLeft);
+    EXPECT_EQ(clicks, 2);
+    wait(600ms);
+    EXPECT_DOUBLE_EQ(button->node()->xScale, 2);
+    EXPECT_DOUBLE_EQ(button->node()->yScale, 2);
+}
+
 TEST_F(Buttons, DisabledOnesOnlyComplain) {
     soundMng::effetto("bottoneDisabilitato").loadSoundEffect();
     const auto button = createCoolButtonMenu(

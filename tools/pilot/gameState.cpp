@@ -8,6 +8,7 @@
 #include "platform/display/screen.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
+#include "world/control.h"
 #include "world/guns.h"
 #include "world/inventory.h"
 #include "world/level.h"
@@ -33,6 +34,16 @@ json describeEach(const std::vector<Kind*>& entities, Details details) {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+/// Shown on the screen, however faintly: neither it nor a group it is in is hidden or transparent.
+bool isSeen(const Node* node) {
+    double alpha = 1;
+    for (; node; node = node->parent()) {
+        if (!node->isVisible) return false;
+        alpha *= node->alpha;
+    }
+    return alpha > 0;
 }
 
 /// The hero's goat, kitten and drone, by id, with the animation that each plays.
@@ -66,6 +77,11 @@ json levelState() {
                 {"isVisible", object.node()->isVisible},
                 {"isRotto", object.isRotto}};
     };
+    json byKey = json::object();
+    for (const auto& [key, entity] : scene->oggettiByChiave)
+        if (entity && entity->exists())
+            byKey[key] = {{"isVisible", entity->node()->isVisible},
+                          {"offersAction", entity->azione.has_value()}};
     return {
         {"isReady", scene->isReady},
         {"isPaused", util::state().isPaused},
@@ -74,10 +90,14 @@ json levelState() {
         {"objectiveMet", scene->obbiettivo.isMet},
         {"ch", ch},
         {"inventory", inventory::keys()},
+        {"controls",
+         {{"stick", scene->joystick && isSeen(scene->joystick->stick.get())},
+          {"lever", scene->levettaFuoco && isSeen(scene->levettaFuoco->stick.get())}}},
         {"pets", petsState(*scene->ch)},
         {"piattaforme", scene->piattaforme ? json(*scene->piattaforme) : json()},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
         {"oggetti", describeEach(scene->oggetti, objectDetails)},
+        {"byKey", byKey},
     };
 }
 

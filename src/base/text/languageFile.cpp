@@ -80,6 +80,10 @@ void mergeRow(Json& rows, const Json& source, std::string_view code) {
 
 }  // namespace
 
+bool txtMng::hasLanguage(std::string_view code) {
+    return assets().exists(pathOf(code));
+}
+
 std::optional<std::vector<Battuta>> txtMng::getModule(std::string_view code) {
     const std::optional<std::string> bytes = assets().fetch(pathOf(code));
     if (!bytes) return std::nullopt;

@@ -14,6 +14,8 @@ namespace mirefall {
 namespace txtMng {
 /// A language's rows in file order; nothing when it has no file, or a damaged one.
 std::optional<std::vector<Battuta>> getModule(std::string_view code);
+/// Whether the language has a file to read, damaged or not.
+bool hasLanguage(std::string_view code);
 /// Prints the first disagreement between neighbouring languages that have a file; true when there is none.
 bool checkTranslations();
 }  // namespace txtMng

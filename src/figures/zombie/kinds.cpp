@@ -3,7 +3,9 @@
 #include <array>
 
 #include "base/util/timers.h"
+#include "figures/zombie/bosses.h"
 #include "figures/zombie/classes.h"
+#include "figures/zombie/smallKinds.h"
 #include "world/level.h"
 #include "world/services.h"
 
@@ -15,8 +17,33 @@ struct ZombieKind {
     Enemy& (*make)(Group* grp);
 };
 
-// TODO: the animals, pests, lying zombies and bosses: a file and a row for each.
-constexpr std::array<ZombieKind, 0> kKinds{};
+template <Zombie& (*make)(Group*)>
+Enemy& zombieOf(Group* grp) {
+    return make(grp);
+}
+
+Zombie& plainCat(Group* grp) {
+    return creaZombie_gatto(grp);
+}
+
+// TODO: the small animals and the bosses still to come: a file and a row for each.
+constexpr auto kKinds = std::to_array<ZombieKind>({
+    {"blatta", zombieOf<creaZombie_blatta>},
+    {"gatto", zombieOf<plainCat>},
+    {"gatto2", zombieOf<creaZombie_gatto2>},
+    {"gatto3", zombieOf<creaZombie_gatto3>},
+    {"maulke", zombieOf<creaZombie_maulke>},
+    {"sdraiato_1", zombieOf<creaZombie_sdraiato_1>},
+    {"sdraiato_2", zombieOf<creaZombie_sdraiato_2>},
+    {"sdraiato_3", zombieOf<creaZombie_sdraiato_3>},
+    {"ulrico", creaZombie_ulrico},
+    {"tarnic", creaZombie_tarnic},
+    {"zuduzi", creaZombie_zuduzi},
+    {"zuduzi2", creaZombie_zuduzi2},
+    {"falenona", creaZombie_falenona},
+    {"coccodrillo", creaZombie_coccodrillo},
+    {"verme", creaZombie_verme},
+});
 
 const ZombieKind* findKind(std::string_view tipo) {
     for (const ZombieKind& kind : kKinds)

@@ -84,7 +84,7 @@ Routine Zombie::step() {
 bool Zombie::isAwakeToThink() {
     if (aspe || isBodyPaused || !exists()) return false;
     if (!vistoCh && !isOggettoVicino) return false;
-    body().setLinearVelocity({});
+    if (!inVolo) body().setLinearVelocity({});
     return !util::isPausedOrCongelato() && level().isReady && !congelato && !cicloAttacco &&
            !isRestingFromAttack_ && !sclerando && !distratto;
 }

@@ -69,6 +69,7 @@ public:
     bool colpendo = false;  ///< It was hit, and has not got up from a knock-down since.
     bool sclerando = false;
     bool strisciando = false;  ///< It is climbing over furniture.
+    bool inVolo = false;  ///< Leaping or thrown: its own speed carries it, and thinking does not stop it.
 
     Hook<bool(bool byAmico)> colpoCheck;  ///< False wards a hit off.
     Hook<bool()> discriminaAttenzione;    ///< False keeps it from noticing the hero.

@@ -1,8 +1,10 @@
-// The flags that any piece of furniture may carry: its footprint, a weapon dispenser, a pit, being picked up.
+// The flags that any piece of furniture may carry: its footprint, a weapon dispenser, a pit, a special
+// interaction, being picked up.
 #include "base/util/timers.h"
 #include "media/sound/soundMng.h"
 #include "objects/furniture/behaviours.h"
 #include "objects/loot/pickable.h"
+#include "objects/special/special.h"
 #include "platform/core/log.h"
 #include "platform/display/screen.h"
 #include "world/level.h"
@@ -128,7 +130,7 @@ void applyExtras(Ostacolo& piece) {
     if (entry.flag("distributore")) piece.attach<Dispenser>();
     if (isPit) describePit(piece);
     setFootprint(piece);
-    // TODO: give a piece without an `azione` that of its `azioneSpeciale`.
+    if (!entry.flag("azione")) special::azioniSpeciali(piece, entry.text("azioneSpeciale", ""));
 
     piece.isArredo = true;
     if (entry.flag("inerme")) piece.inerme = piece.ignifugo = true;

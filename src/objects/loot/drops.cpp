@@ -24,16 +24,19 @@ constexpr std::int64_t kGiftCoolDownSeconds = 900;
 constexpr int kFoodLooks = 5, kPiecesPerReward = 10, kRewardExp = 10;
 constexpr double kLabelSize = 30;
 
+constexpr double kExplanationSize = 14, kExplanationWidth = 360;
+
 struct Collectible {
     std::string_view name, reward;
     void (*give)();
+    int label, explanation;  ///< What the count counts; what ten of them give, said on the first one found.
 };
 
 /// In the order of their saved counters.
 constexpr Collectible kCollectibles[] = {
-    {"fulmine", "batteria", [] { ++progress().bat; }},
-    {"bigiotteria", "moneta", [] { ++progress().money; }},
-    {"cianfrusaglia", "exp", [] { upgrade(Counter::exp, kRewardExp); }},
+    {"fulmine", "batteria", [] { ++progress().bat; }, 6105, 6108},
+    {"bigiotteria", "moneta", [] { ++progress().money; }, 6106, 6109},
+    {"cianfrusaglia", "exp", [] { upgrade(Counter::exp, kRewardExp); }, 6107, 6110},
 };
 
 struct Pickup {
@@ -58,11 +61,18 @@ Task collect(int type) {
                    {.scale = 4, .time = 250ms, .easing = Easing::outElastic});
         createOutlinedText(notice, "+1", 100, 50, kLabelSize);
     }
-    const Ref<OutlinedText> label =
-        createOutlinedText(notice, concat(count, "/", kPiecesPerReward), 0, 50, kLabelSize);
+    const Ref<OutlinedText> label = createOutlinedText(
+        notice, concat(Wording(kind.label).str(), " ", count, "/", kPiecesPerReward), 0, 50, kLabelSize);
     label->alpha = 0;
+    // Once for each kind, for good: the first piece found says what the count is for.
+    const std::string told = concat("told_", kind.name);
+    const bool explains = !progress().flag(told);
+    if (explains) {
+        progress().setFlag(told);
+        createOutlinedText(notice, kind.explanation, 0, 50 + kLabelSize, kExplanationSize, kExplanationWidth);
+    }
     co_await transition(label, {.alpha = 1});
-    transitionAndRemove(notice, {.y = notice->y() + 20, .alpha = 0, .delay = 500ms});
+    transitionAndRemove(notice, {.y = notice->y() + 20, .alpha = 0, .delay = explains ? 2500ms : 500ms});
 }
 
 void quack() {

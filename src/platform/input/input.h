@@ -10,6 +10,7 @@ struct InputEvents {
     Signal<bool(const TouchEvent&)> touch;  ///< Touches that no node handled.
     Signal<bool(const TapEvent&)> tap;
     Signal<bool(const KeyEvent&)> key;
+    Signal<void(Vec2)> hover;  ///< The mouse moved with no button down, to this screen position.
 };
 InputEvents& inputEvents();
 

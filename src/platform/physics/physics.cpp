@@ -111,35 +111,39 @@ std::vector<RayHit> rayCast(Vec2 from, Vec2 to) {
 }
 
 void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits) {
-    rayCast(from, to, hits, nullptr);
-}
-
-void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits, const Hook<bool(Node&)>& ends) {
     hits.clear();
-    // Box2D reports only what lies within the clip, ends included, and takes each answer as the new clip.
-    float clip = 1;
     castRay(from, to, [&](const BodyState& state, float fraction) {
         hits.push_back(hitAt(state, from, to, fraction));
-        if (ends && ends(*state.node)) clip = std::min(clip, fraction);
-        return clip;
+        return 1.0f;
     });
     std::ranges::sort(hits, {}, [](const RayHit& hit) {
         return std::pair(hit.fraction, PhysicsWorld::bodyOf(hit.object)->serial);
     });
-    if (!ends) return;
-    // Hits found before the clip came down may lie beyond it.
-    const auto last = std::ranges::find_if(hits, [&](const RayHit& hit) { return ends(*hit.object); });
-    if (last != hits.end()) hits.erase(last + 1, hits.end());
 }
 
-RayHit firstHit(Vec2 from, Vec2 to, const Hook<bool(Node&)>& accepts) {
+void walkRay(Vec2 from, Vec2 to, RayWalk& walk) {
+    castRay(from, to, [&](const BodyState& state, float fraction) {
+        return walk.hit(*state.node, fraction, state.serial);
+    });
+}
+
+RayHit firstHit(Vec2 from, Vec2 to, FunctionRef<bool(Node&)> accepts) {
     RayHit nearest{nullptr, to, 1};
     castRay(from, to, [&](const BodyState& state, float fraction) {
-        if (accepts && !accepts(*state.node)) return -1.0f;
+        if (!accepts(*state.node)) return -1.0f;
         nearest = hitAt(state, from, to, fraction);
         return fraction;
     });
     return nearest;
+}
+
+bool isAnyHit(Vec2 from, Vec2 to, FunctionRef<bool(Node&)> accepts) {
+    bool isFound = false;
+    castRay(from, to, [&](const BodyState& state, float) {
+        isFound = accepts(*state.node);
+        return isFound ? 0.0f : 1.0f;
+    });
+    return isFound;
 }
 
 std::vector<Node*> queryRegion(const Bounds& region) {
@@ -156,6 +160,37 @@ bool isAnyInRegion(const Bounds& region, const Hook<bool(Node&)>& accepts) {
     RegionQuery query;
     query.accepts = &accepts;
     return query.run(region) && query.isAccepted;
+}
+
+void shapeBoxes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes) {
+    struct Query : b2QueryCallback {
+        Query(FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes)
+            : accepts(accepts), boxes(boxes) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            const BodyState& state = stateOf(fixture);
+            if (!state.isPresent() || !accepts(*state.node)) return true;
+            const b2Shape& shape = *fixture->GetShape();
+            for (int child = 0; child < shape.GetChildCount(); ++child) {
+                b2AABB box;
+                shape.ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
+                const Vec2 low = toUnits(box.lowerBound), high = toUnits(box.upperBound);
+                boxes.push_back({low.x, low.y, high.x, high.y});
+            }
+            return true;
+        }
+        FunctionRef<bool(Node&)> accepts;
+        std::vector<Bounds>& boxes;
+    };
+    boxes.clear();
+    if (!isUsable({region.xMin, region.yMin}) || !isUsable({region.xMax, region.yMax})) return;
+    b2AABB bounds;
+    bounds.lowerBound =
+        toMetres(Vec2{std::min(region.xMin, region.xMax), std::min(region.yMin, region.yMax)});
+    bounds.upperBound =
+        toMetres(Vec2{std::max(region.xMin, region.xMax), std::max(region.yMin, region.yMax)});
+    Query query(accepts, boxes);
+    PhysicsWorld& world = physicsWorld();
+    world.walk([&] { world.box().QueryAABB(&query, bounds); });
 }
 
 Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB, std::optional<Spring> spring) {

@@ -1,9 +1,11 @@
 // The physics world: 30 units to the metre, one step a frame.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "platform/core/functionRef.h"
 #include "platform/core/hook.h"
 #include "platform/core/ref.h"
 #include "platform/physics/body.h"
@@ -14,6 +16,17 @@ struct RayHit {
     Node* object;
     Vec2 position;
     double fraction;  ///< From 0 at the ray's start to 1 at its end.
+};
+
+/// Hears of the hits of one ray, in no order. `order` breaks ties in distance: the body made first comes
+/// first. Each answer is the fraction beyond which it wants no more hits (Box2D's clip, which a hit right on
+/// it still passes); a negative answer passes over that hit, 0 ends the walk.
+class RayWalk {
+public:
+    virtual float hit(Node& node, float fraction, std::uint64_t order) = 0;
+
+protected:
+    ~RayWalk() = default;
 };
 
 struct JointState;
@@ -43,15 +56,20 @@ void setGravity(Vec2 gravity);
 std::vector<RayHit> rayCast(Vec2 from, Vec2 to);
 /// The same into a list that the caller keeps for the next ray.
 void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits);
-/// The same, but only as far as the nearest hit that `ends` takes, which is the list's last: the rest of the
-/// ray is not searched.
-void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits, const Hook<bool(Node&)>& ends);
+/// Tells `walk` of each hit, as the lists above would hold them, and makes no list.
+void walkRay(Vec2 from, Vec2 to, RayWalk& walk);
 /// The nearest hit that `accepts` takes, without making a list; its `object` is null when there is none.
-RayHit firstHit(Vec2 from, Vec2 to, const Hook<bool(Node&)>& accepts);
+RayHit firstHit(Vec2 from, Vec2 to, FunctionRef<bool(Node&)> accepts);
+/// Whether some hit is one that `accepts` takes; it stops looking at the first.
+bool isAnyHit(Vec2 from, Vec2 to, FunctionRef<bool(Node&)> accepts);
 /// The nodes whose active bodies reach into the box.
 std::vector<Node*> queryRegion(const Bounds& region);
 /// Whether one of them is a node that `accepts` takes; it stops looking at the first.
 bool isAnyInRegion(const Bounds& region, const Hook<bool(Node&)>& accepts);
+
+/// The boxes around the shapes of the active bodies that reach into `region` and whose nodes `accepts` takes,
+/// into a list that the caller keeps. A ray that meets none of them hits none of those nodes.
+void shapeBoxes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes);
 
 /// A distance joint that gives like a spring, around its rest length in units.
 struct Spring {

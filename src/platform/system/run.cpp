@@ -137,6 +137,10 @@ void Run::wheel(Vec2 position, Vec2 notches) {
     input::post([=] { input::dispatchWheel(position, notches); });
 }
 
+void Run::hover(Vec2 position) {
+    input::post([=] { inputEvents().hover(position); });
+}
+
 void Run::key(std::string_view name, KeyPhase phase) {
     input::post([name = std::string(name), phase] { input::dispatchKey(name, phase); });
 }

@@ -58,6 +58,7 @@ public:
     /// The same where the finger last was.
     void touch(TouchPhase phase, int finger);
     void wheel(Vec2 position, Vec2 notches);
+    void hover(Vec2 position);
     void key(std::string_view name, KeyPhase phase);
     void type(std::string_view text);
     void refreshScreen();

@@ -183,6 +183,8 @@ void Window::onMouse(const SDL_Event& event, Run& run) {
     } else if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.state & SDL_BUTTON_LMASK)
             run.touch(TouchPhase::moved, kMouseFinger, at(event.motion.x, event.motion.y));
+        else
+            run.hover(at(event.motion.x, event.motion.y));
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
         run.touch(isDown ? TouchPhase::began : TouchPhase::ended, kMouseFinger,

@@ -1,7 +1,9 @@
 #include "play/controls/controls.h"
 
+#include "platform/core/runState.h"
 #include "platform/display/screen.h"
 #include "platform/input/input.h"
+#include "platform/system/device.h"
 #include "play/controls/aim.h"
 #include "play/controls/ambush.h"
 #include "play/controls/movementKeys.h"
@@ -44,6 +46,27 @@ void listenForAutoAim() {
     levettaFuoco().grp->onRemoved.add([listener] { inputEvents().key.remove(listener); });
 }
 
+/// A desktop player walks with the keys and aims with the mouse anywhere, and the stick and the lever would
+/// only hide zombies from him. They come back, for the rest of the run, when someone touches them.
+struct TouchPlay {
+    bool isSeen = false;
+};
+
+void showPicturesForTouch(Joystick& stick, LevettaFuoco& lever) {
+    const auto show = [&stick, &lever](bool shown) {
+        stick.showPictures(shown);
+        lever.showPictures(shown);
+    };
+    TouchPlay& touch = runState<TouchPlay>();
+    if (touch.isSeen || !device::info().isDesktop) return;
+    show(false);
+    const auto reveal = [show] {
+        if (std::exchange(runState<TouchPlay>().isSeen, true)) return;
+        show(true);
+    };
+    stick.onTouchedHere = lever.onTouchedHere = reveal;
+}
+
 }  // namespace
 
 Joystick& joystick() {
@@ -69,6 +92,7 @@ void setUpControls() {
 
     movementKeys::listen();
     letMouseAimAnywhere(lever);
+    showPicturesForTouch(stick, lever);
     if (util::isSimulator()) listenForAutoAim();
     scene.walkerOff = true;
     scene.addFrameEntry([&stick, &lever] {

@@ -29,10 +29,10 @@ void placeBeside(Image& hint, const Control& control, Vec2 side) {
                      control.dftY + side.y * (ring.y + kClearOfRing + own.y));
 }
 
-void addHint(std::string_view picture, Control& control, Vec2 side, int& practice,
+void addHint(std::string_view picture, Control& control, Group* parent, Vec2 side, int& practice,
              Hook<bool()> isPractising) {
     if (practice >= kFramesToLearn) return;
-    const Ref<Image> hint = createNewImage(picture, 0, 0, control.grp);
+    const Ref<Image> hint = createNewImage(picture, 0, 0, parent);
     placeBeside(*hint, control, side);
     hint->alpha = kHintAlpha;
     level().addFrameEntry(
@@ -50,9 +50,11 @@ void showDesktopHints() {
     Practice& practice = runState<Practice>();
     // Neither fits under its ring. The keys go towards the middle, where nothing else stands; above the
     // lever the mouse keeps clear of the action button on its left and the gun on its right.
-    addHint("lib/img/GUI/hintWalk.png", joystick(), kRight, practice.walking,
+    // The keys are shown to a keyboard player; the mouse's picture goes with the lever's, which a desktop
+    // player does not see until he touches it.
+    addHint("lib/img/GUI/hintWalk.png", joystick(), joystick().grp, kRight, practice.walking,
             [] { return joystick().isMoving; });
-    addHint("lib/img/GUI/hintThrow.png", levettaFuoco(), kAbove, practice.throwing,
+    addHint("lib/img/GUI/hintThrow.png", levettaFuoco(), levettaFuoco().pictures, kAbove, practice.throwing,
             [] { return levettaFuoco().freccia->isVisible; });
     createNewImage("lib/img/GUI/hintAct.png", kOnButtonRim.x, kOnButtonRim.y, btnAzione());
 }

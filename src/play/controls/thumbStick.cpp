@@ -24,9 +24,16 @@ ThumbStick::ThumbStick(Group* parent, const Look& look) : tint_(look.tint) {
     bg->setAnchor(look.side < 0 ? 1 : 0, 0);
     bg->isVisible = false;
     bg->isHitTestable = true;
-    bg->onTouch.add([this](const TouchEvent& event) { return touch(event); });
+    bg->onTouch.add([this](const TouchEvent& event) {
+        // What began elsewhere, as the mouse aiming from anywhere, is not a touch of this control.
+        if (event.phase == TouchPhase::began && !finger_) isTouchedHere_ = true;
+        if (isTouchedHere_ && (event.id != kMouseFinger || event.phase == TouchPhase::moved) && !isSpento)
+            onTouchedHere();
+        return touch(event);
+    });
 
-    stick = createNewImage("lib/img/GUI/joystickBg.png", dftX, dftY, grp);
+    pictures = newGroup(grp);
+    stick = createNewImage("lib/img/GUI/joystickBg.png", dftX, dftY, pictures);
     stick->setScale(0.25);
     stick->alpha = kRestAlpha;
     buildHandle(look.flame);
@@ -34,7 +41,7 @@ ThumbStick::ThumbStick(Group* parent, const Look& look) : tint_(look.tint) {
 }
 
 void ThumbStick::buildHandle(Color flame) {
-    pallino = newGroup(grp, dftX, dftY);
+    pallino = newGroup(pictures, dftX, dftY);
     pallino->alpha = kRestAlpha;
     const auto makeKnob = [this] {
         const Ref<Image> knob = createNewImage("lib/img/GUI/joystickButton.png", 0, 0, pallino);
@@ -93,10 +100,22 @@ void ThumbStick::reset() {
     releaseTouchFocus(bg);
     finger_.reset();
     anchor_.reset();
+    isTouchedHere_ = false;
     stick->setPosition(dftX, dftY);
     pallino->setPosition(dftX, dftY);
     xDir = yDir = 0;
     isMoving = false;
+}
+
+void ThumbStick::showPictures(bool shown) {
+    transitions::cancel(pictures);
+    if (!shown) {
+        pictures->isVisible = false;
+        pictures->alpha = 0;
+        return;
+    }
+    pictures->isVisible = true;
+    transition(pictures, {.alpha = 1, .time = kSwitchTime});
 }
 
 void ThumbStick::nascondi2() {

@@ -27,9 +27,15 @@ public:
     /// Acts on a touch as if it had come to the touch area; true when it was taken.
     bool touch(const TouchEvent& event);
     bool isHeld() const { return finger_.has_value(); }
+    /// Hides the pictures, or fades them in. The touch area answers either way.
+    void showPictures(bool shown);
+
+    /// A finger came down on the touch area, or the mouse dragged over it: someone is playing by touch.
+    Action onTouchedHere;
 
     int xDir = 0, yDir = 0;
-    Ref<Shape> bg;  ///< The touch area.
+    Ref<Shape> bg;        ///< The touch area.
+    Ref<Group> pictures;  ///< The base, the handle and what is drawn beside them.
 
 protected:
     struct Look {
@@ -60,6 +66,7 @@ private:
     Ref<Effect> combo_;
     std::optional<int> finger_;
     std::optional<Vec2> anchor_;
+    bool isTouchedHere_ = false;
 };
 
 }  // namespace mirefall

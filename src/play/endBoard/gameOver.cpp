@@ -70,6 +70,8 @@ void gameOver() {
     const Ref<Group> lossScene = newGroup(scene.grpTop), board = newGroup(scene.grpTop);
     const Ref<TapBlocker> blocker = disableTapping(board);
     blocker->isVisible = blocker->sfondo->isVisible = false;
+    // A tutorial lost is over as one won or skipped is, and the menu then asks the player who he is.
+    if (!isWon && gameProgress::tmp().tutorialMode) util::state().goToConfigura = true;
     if (!isWon) return playLossScene(lossScene, [board] { dropEndBoard(board, std::nullopt); });
 
     // The win is scored and saved before anything is shown, so that no way of leaving can lose it.

@@ -51,16 +51,38 @@ void spawnMoreZombies() {
     --scene.creaAltriZombie;
 }
 
+/// A range of dialogue lines.
+struct Stretch {
+    int from;
+    std::optional<int> to;
+};
+
 /// Read while the level is built, so that a fault in it is found then.
 Action initialAction() {
     const Record& schema = level().schema;
     if (!isStoryMode() || !schema.flag("azioneIniziale")) return {};
     if (!schema.isRecord("azioneIniziale"))
         return [commands = schema.text("azioneIniziale")] { runCommands(commands); };
-    const Record lines = schema.record("azioneIniziale");
-    return [from = lines.integer("from"), to = lines.maybeInteger("to")] {
+    const Record opening = schema.record("azioneIniziale");
+    const Stretch chatter{opening.integer("from"), opening.maybeInteger("to")};
+    std::optional<Stretch> howTo;
+    if (const auto then = opening.maybeRecord("then"))
+        howTo = Stretch{then->integer("from"), then->maybeInteger("to")};
+    // Heard once, the chatter is left out of a replay; the how-to lines come every time.
+    const std::optional<std::string> heard =
+        opening.flag("once") ? std::optional(concat("heard", chatter.from)) : std::nullopt;
+    return [chatter, howTo, heard] {
         congela();
-        level().converse(from, to, nullptr, scongela);
+        // A stretch of its own, so that holding to skip the chatter cannot throw it away.
+        const auto teach = [howTo] {
+            if (!howTo) return scongela();
+            level().converse(howTo->from, howTo->to, nullptr, scongela);
+        };
+        if (heard && gameProgress::progress().flag(*heard)) return teach();
+        level().converse(chatter.from, chatter.to, nullptr, [heard, teach] {
+            if (heard) gameProgress::progress().setFlag(*heard);
+            teach();
+        });
     };
 }
 

@@ -14,6 +14,10 @@ void openAddress(std::string_view address, std::string_view what) {
     device::openUrl(address);
 }
 
+bool isSet(std::string_view setting) {
+    return !gameSettings::address(setting).empty();
+}
+
 void open(std::string_view setting) {
     std::string address = gameSettings::address(setting);
     if (setting == kContactMail && !address.empty() && !address.starts_with("mailto:"))

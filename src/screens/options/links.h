@@ -10,6 +10,8 @@ inline constexpr std::string_view kContactMail =
     "linkContactMail";  ///< An e-mail address, with or without "mailto:".
 inline constexpr std::string_view kPrivacy = "linkPrivacy";
 
+/// Whether the setting holds an address. A link with none is not shown.
+bool isSet(std::string_view setting);
 /// Opens the address that the setting holds. With none given it only logs; the platform refuses anything
 /// but https and mailto addresses.
 void open(std::string_view setting);

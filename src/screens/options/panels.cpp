@@ -1,6 +1,7 @@
 #include "screens/options/panels.h"
 
 #include "base/base.h"
+#include "base/text/languageFile.h"
 #include "media/images/imgLoader.h"
 #include "media/sound/soundMng.h"
 #include "platform/platform.h"
@@ -11,6 +12,7 @@
 namespace mirefall::settings {
 namespace {
 
+constexpr int kComingSoonText = 6104;
 constexpr int kLanguageText = 53, kMusicText = 54, kEffectsText = 55, kContactsText = 57;
 constexpr int kCreditsTexts[] = {96,     97,     98,     99,     990001, 990002, 990003, 990004, 990005,
                                  990006, 990007, 990008, 990009, 990010, 990011, 990012, 990013};
@@ -189,11 +191,13 @@ LanguageGrid::LanguageGrid(Action onPicked) : onPicked_(std::move(onPicked)) {
 
     createCoolButtonMenu(
         kCloseText, [this] { close(); }, screen::minX + kGridFootX, kGridFootY, this);
-    const Ref<MenuButton> translate = createCoolButtonMenu(
-        "", [] { links::open(links::kCommunity); }, screen::maxX - kGridFootX, kGridFootY, this);
-    const Ref<OutlinedText> caption =
-        createOutlinedText(translate, std::string(kTranslateCaption), 0, 0, 12, 190, MenuButton::kHeight);
-    caption->setY(-std::round(caption->testo->height() / 2));
+    if (links::isSet(links::kCommunity)) {
+        const Ref<MenuButton> translate = createCoolButtonMenu(
+            "", [] { links::open(links::kCommunity); }, screen::maxX - kGridFootX, kGridFootY, this);
+        const Ref<OutlinedText> caption =
+            createOutlinedText(translate, std::string(kTranslateCaption), 0, 0, 12, 190, MenuButton::kHeight);
+        caption->setY(-std::round(caption->testo->height() / 2));
+    }
 
     const int count = static_cast<int>(gameSettings::allLangs.size());
     const int rows = (count + gameSettings::allLangsCols - 1) / gameSettings::allLangsCols;
@@ -204,11 +208,16 @@ LanguageGrid::LanguageGrid(Action onPicked) : onPicked_(std::move(onPicked)) {
             screen::centerX + (column - (gameSettings::allLangsCols - 1) / 2.0) * kLanguageColumnGap;
         const double y = screen::centerY + (row - (rows - 1) / 2.0) * kLanguageRowGap;
         const std::string_view code = language.code;
+        // One still being translated, or with no file at all, is shown but cannot be picked.
+        const bool isReady = language.completed && txtMng::hasLanguage(code);
+        const std::string label = isReady ? std::string(language.label)
+                                  : !language.comingSoon.empty()
+                                      ? std::string(language.comingSoon)
+                                      : concat(language.label, " - ", Wording(kComingSoonText).str());
         const Ref<MenuButton> button = createCoolButtonMenu(
-            std::string(language.completed ? language.label : language.comingSoon),
-            [this, code] { pick(code); }, x, y, this);
+            label, [this, code] { pick(code); }, x, y, this);
         button->setScale(kLanguageScale);
-        if (!language.completed) disabilitaBottone(button);
+        if (!isReady) disabilitaBottone(button);
         buttons_.push_back(button->button);
     }
 }
@@ -278,8 +287,10 @@ void openContacts(Group* parent) {
     const Ref<MessagePopup> popup = createCoolPopup(parent, kContactsText);
     popup->messaggio->setY(std::round(-70 - popup->messaggio->height() / 2));
     popup->exitBtn->setText(kCloseText);
-    addLinkIcon(popup, "community", -30, links::kCommunity);
-    addLinkIcon(popup, "mail", 30, links::kContactMail);
+    const bool hasCommunity = links::isSet(links::kCommunity), hasMail = links::isSet(links::kContactMail);
+    const double gap = hasCommunity && hasMail ? 30 : 0;
+    if (hasCommunity) addLinkIcon(popup, "community", -gap, links::kCommunity);
+    if (hasMail) addLinkIcon(popup, "mail", gap, links::kContactMail);
 }
 
 void openCredits(Group* parent) {
@@ -289,9 +300,13 @@ void openCredits(Group* parent) {
         popup, {.x = 0, .y = -12, .width = 200, .height = 140, .friction = 0.5, .horizontal = false});
     std::string words;
     for (const int text : kCreditsTexts) words += Wording(text).str() + "\n\n";
-    const Ref<Label> block = createResizedLabel(list->content(), words, 100, 0, Align::center, 10, {}, 180);
+    // Clear of the markers at both ends, and with room to scroll the last line fully into view.
+    const double margin = addScrollHints(popup, list, 0.75);
+    const Ref<Label> block =
+        createResizedLabel(list->content(), words, 100, margin, Align::center, 10, {}, 180);
     block->setFillColor(kWhite);
-    addScrollHints(popup, list, 0.75);
+    const Ref<Shape> foot = newRect(list->content(), 100, margin + block->height() + margin, 1, 1);
+    foot->isVisible = false;
 }
 
 }  // namespace mirefall::settings

@@ -51,7 +51,7 @@ const Level* levelBelow() {
 }
 
 void confirm(Action hook) {
-    popUp::ask(kConfirmText, std::move(hook));
+    askYesNo(kConfirmText, std::move(hook));
 }
 
 void addBackdrop(Group* grp, std::string_view path) {
@@ -120,7 +120,8 @@ void addRows(Group* grp, bool hideExitGame) {
     State& s = state();
     const util::State& mode = util::state();
     const Level* level = levelBelow();
-    const bool offersWalkthrough = level && !mode.isSopravvivenza && !mode.isEvento;
+    const bool offersWalkthrough =
+        level && !mode.isSopravvivenza && !mode.isEvento && soluzioni::link(level->scn, level->lvl);
     const auto place = [](int side, int index) {
         return Vec2{screen::centerX + side * kColumnX, kFirstRowY + index * kRowGap};
     };
@@ -132,11 +133,16 @@ void addRows(Group* grp, bool hideExitGame) {
     s.lingua = add(-1, 0, {kLanguageText, [] { state().grid->open(); }});
     add(-1, 1, {kAudioText, [] { openAudioPanel(state().grpLvl1); }});
     addSwitchRow(grp, kNotificationsText, &Settings::notifiche, place(-1, 2), notificationsChanged);
-    addSwitchRow(grp, kVibrationText, &Settings::vibra, place(-1, 3));
+    int nextOnLeft = 3;
+    // A desktop cannot shake in the hand.
+    if (!device::info().isDesktop)
+        addSwitchRow(grp, kVibrationText, &Settings::vibra, place(-1, nextOnLeft++));
     if (!hideExitGame)
-        add(-1, 4, {kGiveUpText, [] { confirm(state().caller.goToMenu); }})->testo->setFillColor(kRed);
+        add(-1, nextOnLeft, {kGiveUpText, [] { confirm(state().caller.goToMenu); }})
+            ->testo->setFillColor(kRed);
 
-    add(1, 0, {kContactsText, [] { openContacts(state().grp); }});
+    if (links::isSet(links::kCommunity) || links::isSet(links::kContactMail))
+        add(1, 0, {kContactsText, [] { openContacts(state().grp); }});
     add(1, 1, {kCreditsText, [] { openCredits(state().grp); }});
     if (offersWalkthrough)
         decorateWalkthrough(add(1, 2, {kWalkthroughText, openWalkthrough}));

@@ -102,6 +102,13 @@ void ConversationBoard::executeCallback() {
     if (isInit) tmpCallback_();
 }
 
+void ConversationBoard::skipToEnd() {
+    if (!isShowed || !goToLast_) return;
+    endGesture();
+    cleanCallback();
+    goToLast_();
+}
+
 double ConversationBoard::bottom() const {
     return kBandTop + line_->height() + kBandPadding;
 }

@@ -28,6 +28,8 @@ public:
     void hide();
     /// Runs the pending callback, which stays pending.
     void executeCallback();
+    /// Ends the whole stretch, as a finger held down does.
+    void skipToEnd();
     void cleanCallback() { tmpCallback_ = nullptr; }
 
     /// Where the band ends once it has grown to fit the line.

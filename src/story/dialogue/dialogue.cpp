@@ -8,6 +8,7 @@
 #include "story/dialogue/closeUp.h"
 #include "story/dialogue/conversazioni.h"
 #include "ui/buttons/vibration.h"
+#include "ui/popups/keyClaim.h"
 #include "world/level.h"
 
 namespace mirefall::dialogue {
@@ -22,6 +23,8 @@ struct Dialogue {
     ConversationChoiceMng choices;
     CloseUp closeUp;
     Ref<Node> tapHint;
+    /// While a line shows, the back key ends its stretch, as holding does.
+    KeyClaim backKey;
 };
 
 Dialogue& state() {
@@ -74,11 +77,13 @@ void finishLine(LineRange lines, const Action& callBack) {
     state().closeUp.hide();
     if (lines.from < lines.to) return updateConversation({lines.from + 1, lines.to}, callBack);
     board().hide();
+    state().backKey.release();
     callBack();
 }
 
 void goToLast(LineRange lines, const Action& callBack) {
     board().hide();
+    state().backKey.release();
     state().closeUp.hide();
     dropTapHint();
     callBack();
@@ -120,6 +125,7 @@ void setUp() {
 }
 
 void free() {
+    state().backKey.release();
     board().free();
     // The last callback may have brought these up.
     choices().hide();
@@ -154,6 +160,8 @@ void updateConversation(LineRange lines, Action callBack) {
         line.color = personaggi::getColor(row.talkerId);
     }
     board().updateConversation(std::move(line));
+    // The tutorial's lines stay up through play, where the back key pauses.
+    if (!board().tutorialMode) state().backKey.take([] { board().skipToEnd(); });
 }
 
 bool showConversation(const std::vector<ConversationChoiceMng::Option>& options, Hook<void(int)> onEnded) {

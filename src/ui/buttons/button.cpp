@@ -95,9 +95,14 @@ void Button::onTouchEnded() {
 
 void Button::animateScale(double from, double to) {
     if (noColors_ || disabled || !node_) return;
+    // Grown and shrunk about its own size: an icon drawn at twice its size goes back to twice.
+    if (!isGrowing_) restScale_ = node_->xScale;
+    isGrowing_ = true;
     transitions::cancel(node_);
-    node_->setScale(from);
-    transition(node_, {.scale = to, .time = kGrowTime});
+    node_->setScale(from * restScale_);
+    transition(node_, {.scale = to * restScale_, .time = kGrowTime}, [held = Ref<Button>(this), to] {
+        if (to == 1) held->isGrowing_ = false;
+    });
 }
 
 void Button::detach() {

@@ -65,6 +65,8 @@ private:
 
     Ref<Node> node_;
     bool noColors_;
+    bool isGrowing_ = false;  ///< Away from its rest size, which is `restScale_`.
+    double restScale_ = 1;
     Millis restsUntil_{};
     ListenerId touchListener_ = 0;
 };

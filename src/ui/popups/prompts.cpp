@@ -13,6 +13,7 @@ namespace {
 constexpr int kOkText = 16, kYesText = 18, kNoText = 19;
 constexpr int kEnjoyingText = 440, kSuggestText = 441, kRateText = 442, kNotificationsText = 449;
 constexpr int kTooOldText = 5001, kUpdateText = 5002;
+constexpr int kLeaveText = 6101, kLeaveYesText = 6102, kLeaveNoText = 6103;
 
 constexpr int kChaptersBeforeReview = 3;
 constexpr int kSuggestionLimit = 250, kTooShortSuggestion = 10;
@@ -72,6 +73,13 @@ private:
     Ref<Group> answers_;
 };
 
+class LeavePrompt : public MessagePopup {
+public:
+    LeavePrompt() : MessagePopup(kLeaveText, {}, 1) {
+        addAnswers(this, {kLeaveNoText, [this] { esci(); }}, {kLeaveYesText, device::requestExit});
+    }
+};
+
 class UpdatePrompt : public MessagePopup {
 public:
     UpdatePrompt() : MessagePopup(kTooOldText, {}, 1) {
@@ -107,6 +115,21 @@ void mostraPopupRecensioni() {
     const Ref<Group> group = newGroup(nullptr);
     disableTapping(group);
     newNode<ReviewPrompt>(group)->onRemoved.add([group] { group->remove(); });
+}
+
+void askYesNo(const Wording& question, Action onYes) {
+    MessagePopup* popup = createCoolPopup(nullptr, question);
+    const auto yes = [popup, onYes] {
+        popup->onClose = onYes;
+        popup->esci();
+    };
+    addAnswers(popup, {kYesText, yes}, {kNoText, [popup] { popup->esci(); }});
+}
+
+void askToLeave() {
+    const Ref<Group> group = newGroup(nullptr);
+    disableTapping(group);
+    newNode<LeavePrompt>(group)->onRemoved.add([group] { group->remove(); });
 }
 
 bool checkVersione() {

@@ -17,6 +17,7 @@ namespace {
 constexpr int kFightPatience = 6 * Pilot::kPatienceFrames;
 constexpr int kFramesForOffer = 120, kFramesForChoice = 300, kFramesForExitToLight = 180;
 constexpr Vec2 kSurvivorAtHand{200, 100};
+constexpr int kDodgeFrames = 45;
 
 /// Plays a command's body, then one more frame, in which the fingers lift.
 template <void (*body)(Player&, Arguments&), int patience = 2 * Pilot::kPatienceFrames>
@@ -83,6 +84,25 @@ void fight(Player& player, Arguments& arguments) {
     while (attackOnce(player, chosen)) continue;
 }
 
+/// Stands still until that zombie lunges at him, then runs straight away from it, out of reach of the bite.
+void dodge(Player& player, Arguments& arguments) {
+    Entity& zombie = entityNamed(arguments.rest());
+    const Figure* figure = zombie.asFigure();
+    if (!figure) throw PilotFailure("that is not a figure");
+    // A lunge that is already under way may land before he is off; the next one is his cue.
+    for (const bool isCue : {false, true})
+        while (figure->isAttacking() != isCue) {
+            if (zombie.morto) throw PilotFailure("it is dead");
+            player.regainControl();
+            player.steer({});
+            player.step();
+        }
+    const Vec2 away = hero().position() - zombie.position();
+    player.steer(away == Vec2{} ? Vec2{0, 1} : away / away.length());
+    player.step(kDodgeFrames);
+    player.steer({});
+}
+
 void skipDialogue(Player& player, Arguments&) {
     player.skipDialogue(true);
 }
@@ -132,6 +152,7 @@ CommandTable goalCommands() {
         {"pickup", played<pickup>},
         {"throw-at", played<throwAt>},
         {"fight", played<fight, kFightPatience>},
+        {"dodge", played<dodge>},
         {"skip-dialogue", played<skipDialogue>},
         {"choose", choose},
         {"exit", leave},

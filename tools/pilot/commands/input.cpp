@@ -19,6 +19,11 @@ void up(Pilot& pilot, Arguments& arguments) {
     pilot.step();
 }
 
+void hover(Pilot& pilot, Arguments& arguments) {
+    pilot.run().hover(arguments.point());
+    pilot.step();
+}
+
 void tap(Pilot& pilot, Arguments& arguments) {
     pilot.tap(arguments.point());
 }
@@ -62,6 +67,7 @@ CommandTable inputCommands() {
         {"down", touchAt<TouchPhase::began>},
         {"move", touchAt<TouchPhase::moved>},
         {"up", up},
+        {"hover", hover},
         {"tap", tap},
         {"press", press},
         {"key", key},

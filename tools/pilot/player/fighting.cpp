@@ -75,7 +75,10 @@ std::optional<Vec2> findShot(std::vector<Entity*> targets) {
     for (const Entity* target : targets) {
         const Vec2 way = wayTo(target) == Vec2{} ? Vec2{1, 0} : wayTo(target);
         const Entity* marked = aim::choose(*launcher, way * (levettaFuoco().reach() / way.length())).entity;
-        if (marked && !marked->targetRed && std::ranges::count(targets, marked)) return way;
+        // The reticle is also red on what flies, which a throw still meets; it is the immortal that is no
+        // use.
+        const bool isHittable = marked && (!marked->targetRed || (!marked->immortale && hero().arma));
+        if (isHittable && std::ranges::count(targets, marked)) return way;
     }
     return std::nullopt;
 }

@@ -27,7 +27,9 @@ struct Door {
     std::pair<Vec2, bool> (*where)(Menu&);
 };
 
+/// A button that is not there, such as the social one with no page to show, is tapped off the screen.
 std::pair<Vec2, bool> buttonCentre(const MenuButton* button) {
+    if (!button) return {{screen::minX - 100, screen::minY - 100}, false};
     return {button->contentBounds().centre(), !button->disabled()};
 }
 

@@ -1,0 +1,137 @@
+#include "figures/figuresFixture.h"
+#include "figures/zombie/bosses.h"
+
+namespace mirefall {
+namespace {
+
+class BossesTest : public FiguresFixture {
+public:
+    static Enemy& addBoss(std::string_view tipo, Vec2 offset) {
+        Enemy* boss = personaggi::creaZombieDiTipo(tipo, level().mainFrame);
+        level().zombies.push_back(boss);
+        place(*boss, offset);
+        return *boss;
+    }
+    /// A statue that heals the bosses until it is broken.
+    static Entity& addHealer() {
+        Entity& statue = addThing({0, 300});
+        level().guaritori.push_back(&statue);
+        return statue;
+    }
+    static void breakHealer(Entity& statue) {
+        statue.isRotto = true;
+        ++level().guaritoriRotti;
+        level().onGuaritoreRotto();
+    }
+    static int knivesThrown() {
+        return static_cast<int>(std::ranges::count_if(level().oggetti, [](const Entity* thing) {
+            return thing->id == "coltello" && thing->isProiettile;
+        }));
+    }
+};
+
+TEST_F(BossesTest, PriestIsHurtOnlyOnceEveryHealerIsBroken) {
+    Entity& statue = addHealer();
+    Enemy& priest = addBoss("ulrico", {300, 0});
+    priest.colpisci({.forza = 100});
+    EXPECT_EQ(priest.vita, 50);
+    EXPECT_FALSE(priest.morto);
+
+    breakHealer(statue);
+    for (int hit = 0; hit < 4; ++hit) priest.colpisci({.forza = 10});
+    EXPECT_FALSE(priest.morto);
+    priest.colpisci({.forza = 10});
+    EXPECT_TRUE(priest.morto);
+}
+
+// A beam that is spent must not count as a cross: the count would fall below zero and the crosses' sound stop
+// while crosses still circle.
+TEST_F(BossesTest, OnlyASpentCrossLowersTheCountOfCrosses) {
+    auto& priest = dynamic_cast<Priest&>(addBoss("ulrico", {-50, 40}));
+    priest.distratto = true;
+    hero().vita = 50;
+    ASSERT_TRUE(within(3s, [&] { return priest.crociAttive() == 0; }));
+    const double afterCrosses = *hero().vita;
+    EXPECT_LT(afterCrosses, 50);
+
+    // On the line of the beam that leaves him at 45 degrees.
+    priest.setPosition(screen::center - Vec2{106, 76});
+    ASSERT_TRUE(within(10s, [&] { return *hero().vita < afterCrosses; }));
+    EXPECT_EQ(priest.crociAttive(), 0);
+}
+
+TEST_F(BossesTest, PriestsDeathSpendsTheCrossesThatAreLeft) {
+    auto& priest = dynamic_cast<Priest&>(addBoss("ulrico", {300, 0}));
+    priest.potenzia();
+    EXPECT_EQ(priest.crociAttive(), 4);
+    priest.colpisci({.forza = 50});
+    ASSERT_TRUE(priest.morto);
+    EXPECT_EQ(priest.crociAttive(), 0);
+    step(2);
+}
+
+TEST_F(BossesTest, HealerShrugsOffBlowsUnlessWeakAfterAMiss) {
+    addHealer();
+    auto& healer = dynamic_cast<Zombie&>(addBoss("tarnic", {200, 0}));
+    healer.colpisci({.forza = 10});
+    EXPECT_EQ(healer.vita, 50);
+    EXPECT_TRUE(healer.isPlaying("attack3"));
+
+    wait(1100ms);
+    healer.onLisciato();
+    ASSERT_TRUE(within(5s, [&] { return healer.isPlaying("debole"); }));
+    healer.vita = 30;
+    healer.colpisci({.forza = 10});
+    EXPECT_EQ(healer.vita, 40) << "a standing healer makes him whole before the blow lands";
+}
+
+TEST_F(BossesTest, HealerHealsAtOneLifeAndCallsSpidersOnceHealersAreBroken) {
+    Entity& statue = addHealer();
+    Enemy& healer = addBoss("tarnic", {250, 0});
+    healer.isAttivo = true;
+    healer.vita = 1;
+    EXPECT_TRUE(within(8s, [&] { return healer.vita == 50; }));
+
+    int broods = 0;
+    level().generaZombie = [&](const Record& options) {
+        EXPECT_EQ(options.text("tipoZ", ""), "ragnino");
+        ++broods;
+        return std::vector<Enemy*>{};
+    };
+    breakHealer(statue);
+    healer.vita = 1;
+    EXPECT_TRUE(within(11s, [&] { return broods == 1; }));
+    EXPECT_EQ(healer.vita, 1);
+}
+
+TEST_F(BossesTest, KnifeThrowerThrowsOnlyAtMiddleRange) {
+    const struct {
+        Vec2 gap;
+        int knives;
+    } cases[] = {{{200, 0}, 1}, {{200, 280}, 1}, {{50, 50}, 0}, {{350, 350}, 0}};
+    for (const auto& each : cases) {
+        Enemy& thrower = addBoss("zuduzi", -each.gap);
+        thrower.isAttivo = true;
+        // She hunts as any zombie does; held in place, the range is the one under test.
+        const Vec2 at = thrower.position();
+        const FrameEntryId hold = level().addFrameEntry([&thrower, at] { thrower.setPosition(at); });
+        const int before = knivesThrown();
+        wait(5100ms);
+        EXPECT_EQ(knivesThrown() - before, each.knives) << each.gap.x << ", " << each.gap.y;
+        level().rimuoviMetodoFrame(hold);
+        thrower.muori();
+        thrower.remove();
+    }
+}
+
+TEST_F(BossesTest, KnifesHitBoxTurnsWithItInDegrees) {
+    const struct { double rotation, y; } cases[] = {{0, 30}, {90, 0}, {180, -30}, {-60, 15}};
+    for (const auto& each : cases) {
+        const Vec2 box = personaggi::knifeBoxOffset(each.rotation);
+        EXPECT_EQ(box.x, -5);
+        EXPECT_NEAR(box.y, each.y, 1e-9) << each.rotation;
+    }
+}
+
+}  // namespace
+}  // namespace mirefall

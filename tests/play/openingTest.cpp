@@ -1,0 +1,105 @@
+// The opening of each level of the first chapter: the chatter, which a replay leaves out, and then the
+// how-to lines in a stretch of their own, which holding to skip the chatter cannot throw away.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "base/base.h"
+#include "base/save/gameProgress.h"
+#include "pilot/pilot.h"
+
+namespace mirefall {
+namespace {
+
+using gameProgress::progress;
+
+struct Opening {
+    const char* level;
+    int firstLine, howTo;
+    friend void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.level; }
+};
+
+constexpr Opening kChapterOne[] = {
+    {"home", 40101, 40110},         {"garage", 40201, 40203},
+    {"backGardens", 40301, 40303},  {"neighboursHouse", 40401, 40404},
+    {"nursery", 40501, 40505},      {"shopYard", 41600, 41605},
+    {"launderette", 41700, 41705},  {"boilerRoom", 41800, 41803},
+    {"flatsLanding", 41900, 41903}, {"atticFlat", 42000, 42005},
+};
+
+class OpeningFixture {
+public:
+    void enter(const Opening& opening) {
+        options.level = concat("content/lib/src/scenes/livelli/1/", opening.level, ".json");
+        options.quiet = true;
+        pilot.emplace(options, out);
+        pilot->execute("until ready");
+    }
+    /// Holds a finger on the screen for longer than it takes the bar to fill.
+    void holdToSkip() {
+        pilot->execute("down 2 400 200");
+        pilot->execute("wait 90");
+        pilot->execute("up 2");
+    }
+    bool shows(int id) {
+        std::ostringstream line;
+        line << "expect text " << id;
+        try {
+            pilot->execute(line.str());
+            return true;
+        } catch (const PilotFailure&) {
+            return false;
+        }
+    }
+
+    PilotOptions options;
+    std::ostringstream out;
+    std::optional<Pilot> pilot;
+};
+
+class OpeningTest : public OpeningFixture, public testing::TestWithParam<Opening> {};
+class OpeningReplay : public OpeningFixture, public testing::Test {};
+
+TEST_P(OpeningTest, HoldingToSkipTheChatterStillShowsTheHowTo) {
+    const Opening& opening = GetParam();
+    enter(opening);
+    pilot->execute(concat("until text ", opening.firstLine));
+    holdToSkip();
+    pilot->execute(concat("until text ", opening.howTo));
+    EXPECT_FALSE(shows(opening.firstLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(ChapterOne, OpeningTest, testing::ValuesIn(kChapterOne),
+                         [](const auto& info) { return std::string(info.param.level); });
+
+// The back key ends the chatter as holding does; on the how-to line it ends that too, and play goes on.
+TEST_F(OpeningReplay, TheBackKeySkipsLikeHolding) {
+    const Opening& home = kChapterOne[0];
+    enter(home);
+    pilot->execute(concat("until text ", home.firstLine));
+    pilot->execute("key back");
+    pilot->execute(concat("until text ", home.howTo));
+    pilot->execute("key back");
+    pilot->execute("until level.isCongelato == false");
+    pilot->execute("wait 30");
+    EXPECT_FALSE(shows(home.howTo));
+    EXPECT_FALSE(shows(home.firstLine));
+}
+
+// Heard once, the chatter is left out when the level is played again: the replay opens on the how-to.
+TEST_F(OpeningReplay, LeavesTheChatterOut) {
+    const Opening& home = kChapterOne[0];
+    enter(home);
+    pilot->execute("skip-dialogue");
+    pilot->execute("command gameOver");
+    pilot->execute("until text 60");
+    pilot->execute("wait 30");
+    pilot->execute("press 60");
+    pilot->execute("until ready");
+    // The chatter waits for a tap on each line, so it would keep the how-to away for good.
+    pilot->execute(concat("until text ", home.howTo));
+    EXPECT_TRUE(progress().flag("heard40101"));
+}
+
+}  // namespace
+}  // namespace mirefall
