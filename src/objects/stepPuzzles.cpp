@@ -101,7 +101,7 @@ public:
         const Record& entry = plate.def;
         plate.setNode(
             createNewImage("lib/img/scenes/arredi/piattaforma.png", 0, 0, scene.gruppoPavimentoImpermeabile));
-        plate.setIsSensor = plate.noOmbra = plate.isPiattaforma = plate.skipZsorting = true;
+        plate.setIsSensor = plate.noOmbra = plate.isPiattaforma = true;
         plate.piedi = BodyBox{.halfWidth = plate.width() / 2, .halfHeight = plate.height() / 2};
         numeratore_ = takeNumber();
         if (numeratore_ > static_cast<int>(std::size(kPlateColours)))

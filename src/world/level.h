@@ -189,8 +189,8 @@ public:
     bool passpartu = false, fusibile = false, tronchesi = false;
 
     // Special interactions.
-    Enemy* bossCorrente = nullptr;   ///< The boss being fought, which the spots can finish off.
-    int fialaIdx = 0;                ///< The next vial for those spots; 0 before the first.
+    Enemy* bossCorrente = nullptr;  ///< The boss being fought, which the spots can finish off.
+    int fialaIdx = 0;               ///< The next vial for those spots; 0 before the first.
 
     // The action protocol.
     int apribili = 0;  ///< How many containers the level has.
