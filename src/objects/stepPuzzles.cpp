@@ -157,8 +157,9 @@ void kinds::piattaformaHandler(Ostacolo& counter) {
     const Record& entry = counter.def;
     counter.setNode(createNewRect(0, 0, 1, 1, scene.gruppoPavimento));
     counter.isBloccante = false;
-    const std::optional<int> goal = entry.maybeInteger("goal");
-    if (!goal) print(entry.source(), ": a step counter without a \"goal\" never ends its puzzle");
+    const std::optional<int> goal = entry.isNumber("goal") ? entry.maybeInteger("goal") : std::nullopt;
+    if (!goal)
+        print(entry.source(), ": a step counter needs a number for \"goal\", or its puzzle never ends");
     scene.piattaforme = 0;
     scene.onPiattaformaRisolta = [&counter, goal](int quante) {
         if (quante != goal) return;

@@ -89,6 +89,15 @@ TEST_F(StepPuzzle, APlateThatWantsOneStatueIgnoresOthersAndAHeroWhoPushesNothing
     EXPECT_FALSE(bust.spostabile && bust.def.flag("spostabile"));
 }
 
+TEST_F(StepPuzzle, ACounterWithAGoalThatIsNoNumberIsNamedAndNeverEnds) {
+    build(R"("tipo": "piattaforma_handler", "goal": "three", "onEnd": "test.note#solved")");
+    EXPECT_TRUE(logged("test: a step counter needs a number for \"goal\""));
+    hero().arma = &brand;
+    touch(build(R"("tipo": "calice")"));
+    EXPECT_EQ(level().piattaforme, 1);
+    EXPECT_THAT(notes, testing::IsEmpty());
+}
+
 TEST_F(StepPuzzle, AGobletLitInALevelWithoutACounterCountsNothing) {
     hero().arma = &brand;
     touch(build(R"("tipo": "calice")"));

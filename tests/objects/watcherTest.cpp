@@ -53,5 +53,13 @@ TEST_F(Watchers, ABrokenOrAlertedCameraNeitherLooksNorFires) {
     EXPECT_EQ(bites, 0);
 }
 
+TEST_F(Watchers, ACameraWithAFacingThatIsNoNumberIsNamedAndFacesRight) {
+    Ostacolo& made = camera(R"(, "xScale": "left")");
+    EXPECT_TRUE(logged("test: a camera's \"xScale\" is 1 or -1"));
+    EXPECT_EQ(made.def.number("xScale"), 1);
+    wait(1s);
+    EXPECT_EQ(alarms, 1);
+}
+
 }  // namespace
 }  // namespace mirefall

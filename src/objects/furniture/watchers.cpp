@@ -167,6 +167,10 @@ public:
         entry.set("illumina3",
                   Record{{"img", "oggetti/pixelTondo"}, {"color", Color{0, 0.5, 0.6, 0.5}}, {"scale", 0.25}});
         entry.set("shiftLuce", -55);
+        if (entry.flag("xScale") && !entry.isNumber("xScale")) {
+            print(entry.source(), ": a camera's \"xScale\" is 1 or -1; it faces right");
+            entry.erase("xScale");
+        }
         entry.setDefault("xScale", 1);
         xScale_ = entry.number("xScale");
         allertato_ = entry.flag("allertato");
