@@ -16,7 +16,7 @@ struct Kind {
     void (*build)(Ostacolo&);
 };
 
-// TODO: step puzzles, hordes, dispensers, light beams, lawns, texts, webs and cables.
+// TODO: hordes, dispensers, light beams, lawns, texts, webs and cables.
 constexpr Kind kKinds[] = {
     {"arredo", kinds::arredo},
     {"assi", kinds::assi},
@@ -39,6 +39,9 @@ constexpr Kind kKinds[] = {
     {"piscina", kinds::piscina},
     {"pozza", kinds::pozza},
     {"vetri", kinds::vetri},
+    {"piattaforma_handler", kinds::piattaformaHandler},
+    {"calice", kinds::calice},
+    {"piattaforma", kinds::piattaforma},
 
 };
 
