@@ -67,6 +67,8 @@ struct LevelServices {
     Hook<void(bool)> showControls;
     /// Plays lines `from` to `to` on the dialogue board.
     Hook<void(int from, std::optional<int> to, Action onEnd)> updateConversation;
+    /// Takes the dialogue board away, without calling back.
+    Action nascondiConversazione;
     /// The same with its choice points and line events; `source` may be null.
     Hook<void(int from, std::optional<int> to, Entity* source, Action onEnd)> converse;
     /// Starts the boost of the friend of that name.

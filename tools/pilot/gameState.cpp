@@ -66,6 +66,7 @@ json levelState() {
     ch["vita"] = scene->ch->vita.value_or(0);
     ch["arma"] = scene->ch->arma ? json(scene->ch->arma->tipo) : json();
     ch["fucile"] = scene->ch->fucile ? json(scene->ch->fucile->spec.tipoArma) : json();
+    ch["aFuoco"] = scene->ch->aFuoco;
     ch["vitaMax"] = scene->ch->vitaMax;
     ch["scudo"] = scene->ch->scudo;
     ch["invisibile"] = scene->ch->invisibile;
@@ -103,6 +104,8 @@ json levelState() {
         {"objectiveMet", scene->obbiettivo.isMet},
         {"ch", ch},
         {"inventory", inventory::keys()},
+        {"kills", scene->kills},
+        {"armiUsate", scene->armiUsate},
         {"boost", boosts},
         {"amiciCombattivi", scene->amiciCombattivi},
         {"controls",

@@ -119,6 +119,7 @@ void setUp() {
     scene.updateConversation = [](int from, std::optional<int> to, Action onEnd) {
         updateConversation({from, to}, std::move(onEnd));
     };
+    scene.nascondiConversazione = [] { board().hide(); };
     scene.converse = [](int from, std::optional<int> to, Entity* source, Action onEnd) {
         conversazioni::elabora({from, to}, source, std::move(onEnd));
     };
