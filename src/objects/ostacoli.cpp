@@ -74,7 +74,7 @@ Entity* makeCompanion(const Record& entry) {
     if (!companion) return nullptr;
     finishFigure(*companion, entry);
     companion->id = sheet;
-    // TODO: the walking methods that extras have too, when they exist.
+    kinds::addWalks(*companion);
     return companion;
 }
 
