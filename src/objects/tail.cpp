@@ -70,7 +70,9 @@ void finishObject(Ostacolo& object, std::optional<Color> tint) {
     object.updateOstacolo();
     watchWalkThrough(object);
     features::makeCorpse(object);
-    // TODO: grates, traps and trapdoors.
+    // TODO: grates.
+    features::makeTrap(object);
+    features::makeTrapdoor(object);
     chooseSounds(object);
     features::makePinata(object);
 }

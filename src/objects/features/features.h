@@ -22,5 +22,9 @@ void makeReadable(Ostacolo& object);
 void makeGravestone(Ostacolo& object);
 /// `pignatta`
 void makePinata(Ostacolo& object);
+/// `isTrap`: a blade that slides and cuts when a script springs it with `scatta#px#ms`.
+void makeTrap(Ostacolo& object);
+/// `trabocchetto`: a floor trapdoor that gives way under whoever stands on it while the hero is near.
+void makeTrapdoor(Ostacolo& object);
 
 }  // namespace mirefall::features

@@ -1,0 +1,59 @@
+#include "objectFixture.h"
+
+namespace mirefall {
+namespace {
+
+using Trap = ObjectFixture;
+
+const std::string kTrapdoor =
+    R"("tipo": "arredo", "sprite": "trabocchetto", "trabocchetto": true, "x": 200, "y": 0)";
+
+TEST_F(Trap, ATrapdoorGivesWayUnderAZombieAndThenBlocksWhileOpen) {
+    Ostacolo& trapdoor = build(kTrapdoor);
+    trapdoor.isOggettoVicino = true;
+    wait(200ms);
+    EXPECT_TRUE(trapdoor.body().isSensor()) << "closed, it is walked over";
+    TestZombie& zombie = addZombie({200, 0});
+    wait(1300ms);
+    EXPECT_EQ(zombie.vita, 3 - 10);
+    EXPECT_FALSE(trapdoor.body().isSensor()) << "it caught no hero, so the open pit blocks";
+    wait(3s);
+    EXPECT_TRUE(trapdoor.body().isSensor());
+}
+
+TEST_F(Trap, ATrapdoorThatCatchesTheHeroBitesHimOnceAndStaysOpenToHim) {
+    Ostacolo& trapdoor = build(kTrapdoor);
+    trapdoor.isOggettoVicino = true;
+    creaBodyCh(hero());
+    int bites = 0;
+    hero().colpito = [&bites](Entity*) { ++bites; };
+    standAt({200, 0});
+    wait(1500ms);
+    EXPECT_EQ(bites, 1);
+    EXPECT_TRUE(trapdoor.body().isSensor());
+}
+
+TEST_F(Trap, ATrapdoorFarFromTheHeroNeverSprings) {
+    Ostacolo& trapdoor = build(kTrapdoor);
+    trapdoor.isOggettoVicino = false;
+    TestZombie& zombie = addZombie({200, 0});
+    wait(2s);
+    EXPECT_EQ(zombie.vita, 3);
+}
+
+TEST_F(Trap, ABladeCutsOnlyWhileItSlidesAndSpringsOnce) {
+    Ostacolo& blade =
+        build(R"("tipo": "arredo", "img": "scenes/arredi/gnomo", "isTrap": true, "x": 100, "y": 0)");
+    TestZombie& zombie = addZombie({180, 0});
+    const double start = blade.x();
+    blade.invoke("scatta", {{"100", "500"}});
+    wait(600ms);
+    EXPECT_EQ(blade.x(), start + 100);
+    EXPECT_LT(*zombie.vita, 0) << "a zombie in its way takes a blow of 100";
+    blade.invoke("scatta", {{"-100", "500"}});
+    wait(600ms);
+    EXPECT_EQ(blade.x(), start + 100) << "it does not reset";
+}
+
+}  // namespace
+}  // namespace mirefall
