@@ -56,7 +56,8 @@ void finishObject(Ostacolo& object, std::optional<Color> tint) {
     object.id = entry.text("tipo") + entry.text("img", entry.text("sprite", ""));
 
     features::makeGravestone(object);
-    // TODO: stretchers and guards.
+    features::makeStretcher(object);
+    // TODO: guards with a flashlight.
     features::addLights(object);
     features::makePushable(object);
     features::addFading(object);

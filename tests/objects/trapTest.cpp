@@ -55,5 +55,26 @@ TEST_F(Trap, ABladeCutsOnlyWhileItSlidesAndSpringsOnce) {
     EXPECT_EQ(blade.x(), start + 100) << "it does not reset";
 }
 
+TEST_F(Trap, AStretcherLetsOneZombieGoAtTheHerosFirstTouch) {
+    build(R"("tipo": "arredo", "sprite": "barella", "barella": true, "classi": [3], "x": 100, "y": 0)");
+    creaBodyCh(hero());
+    wait(100ms);
+    EXPECT_TRUE(zombieEntries.empty());
+    standAt({100, 0});
+    wait(200ms);
+    ASSERT_EQ(zombieEntries.size(), 1u);
+    EXPECT_EQ(zombieEntries.front().integer("classe"), 3);
+    EXPECT_EQ(zombieEntries.front().number("y"), 20);
+    Enemy& zombie = *level().zombies.back();
+    EXPECT_TRUE(zombie.immortale && zombie.distratto) << "while it falls and gets up";
+    standAt({0, 0});
+    wait(100ms);
+    standAt({100, 0});
+    wait(2100ms);
+    EXPECT_EQ(zombieEntries.size(), 1u);
+    EXPECT_FALSE(zombie.immortale || zombie.distratto);
+    EXPECT_TRUE(zombie.isAttivo);
+}
+
 }  // namespace
 }  // namespace mirefall

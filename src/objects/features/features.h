@@ -22,6 +22,9 @@ void makeReadable(Ostacolo& object);
 void makeGravestone(Ostacolo& object);
 /// `pignatta`
 void makePinata(Ostacolo& object);
+/// `barella`: a stretcher whose body falls off as a zombie at the hero's first touch (`classi` to choose
+/// from).
+void makeStretcher(Ostacolo& object);
 /// `isTrap`: a blade that slides and cuts when a script springs it with `scatta#px#ms`.
 void makeTrap(Ostacolo& object);
 /// `trabocchetto`: a floor trapdoor that gives way under whoever stands on it while the hero is near.
