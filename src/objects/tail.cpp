@@ -71,7 +71,7 @@ void finishObject(Ostacolo& object, std::optional<Color> tint) {
     object.updateOstacolo();
     watchWalkThrough(object);
     features::makeCorpse(object);
-    // TODO: grates.
+    features::makeGrate(object);
     features::makeTrap(object);
     features::makeTrapdoor(object);
     chooseSounds(object);

@@ -76,5 +76,47 @@ TEST_F(Trap, AStretcherLetsOneZombieGoAtTheHerosFirstTouch) {
     EXPECT_TRUE(zombie.isAttivo);
 }
 
+const std::string kGrate =
+    R"("tipo": "arredo", "img": "scenes/arredi/cancello", "isGriglia": true, "chiave": "gate",
+                               "w": 90, "x": 0, "y": -100, )";
+
+TEST_F(Trap, AGrateRisesAndFallsByEitherLever) {
+    Ostacolo& grate = build(kGrate + R"("inerme": false)");
+    Entity* first = level().getOggetto("gate_leva_1");
+    Entity* second = level().getOggetto("gate_leva_2");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->x() - grate.x(), 45 - 30);
+    EXPECT_EQ(second->y() - first->y(), 40);
+    const double home = grate.y();
+    runCommands("gate_leva_1.apriChiudi");
+    wait(1100ms);
+    EXPECT_EQ(grate.y(), home - 126);
+    EXPECT_TRUE(grate.isAperta && first->isAperta);
+    runCommands("gate_leva_2.apriChiudi");
+    wait(1100ms);
+    EXPECT_EQ(grate.y(), home);
+    EXPECT_FALSE(grate.isAperta);
+
+    grate.invoke("apri");
+    wait(2100ms);
+    EXPECT_EQ(grate.y(), home - 126) << "raised once for both levers";
+    grate.invoke("chiudi");
+    wait(1100ms);
+    EXPECT_EQ(grate.y(), home);
+    EXPECT_TRUE(first->azioneDisabilitata && second->azioneDisabilitata);
+}
+
+TEST_F(Trap, ASingleLeverStandsFurtherRightAndABrokenGrateNeverMoves) {
+    Ostacolo& grate = build(kGrate + R"("levaSingola": 1, "isGrigliaRotta": true)");
+    EXPECT_EQ(level().getOggetto("gate_leva_2"), nullptr);
+    Entity* lever = level().getOggetto("gate_leva_1");
+    ASSERT_TRUE(lever);
+    EXPECT_EQ(lever->x() - grate.x(), 45 - 30 + 200);
+    const double home = grate.y();
+    runCommands("gate_leva_1.apriChiudi");
+    wait(1100ms);
+    EXPECT_EQ(grate.y(), home);
+}
+
 }  // namespace
 }  // namespace mirefall
