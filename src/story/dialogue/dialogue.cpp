@@ -1,6 +1,7 @@
 #include "story/dialogue/dialogue.h"
 
 #include "base/base.h"
+#include "figures/boosts/risorse.h"
 #include "figures/talkers.h"
 #include "media/sound/soundMng.h"
 #include "platform/display/screen.h"
@@ -144,7 +145,7 @@ ConversationChoiceMng& choices() {
 
 void updateConversation(LineRange lines, Action callBack) {
     if (!board().isInit) return;
-    // TODO: close the friends' panel.
+    risorse::free();
     stopHero();
     board().tutorialMode = gameProgress::tmp().tutorialMode;
     if (!board().tutorialMode && !std::exchange(util::state().tapInfoShown, true))
