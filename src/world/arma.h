@@ -32,7 +32,6 @@ public:
     bool isLunga = false, isLungaBack = false;
     bool maiRaccolto = true, isUsing = false, aTerra = false, nonPronto = false;
     bool isPaused = false;                     ///< While it falls off furniture.
-    bool isTizzone = false;                    ///< A burning brand, which lights what it touches.
     std::optional<double> posizioneInizialeY;  ///< How high it rests on furniture.
     Action onAfterUsed;
 
