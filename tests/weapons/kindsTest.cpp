@@ -204,5 +204,46 @@ TEST_F(KindsTest, ABellRingsEverySecondUntilItBreaksAndStillDrawsZombies) {
     EXPECT_NE(std::ranges::find(level().attraenti, &bell), level().attraenti.end());
 }
 
+TEST_F(KindsTest, APetrolBombLeavesOnePuddleAndOneFireAwayFromTheWallItHit) {
+    std::vector<Record> made;
+    level().creaOstacolo = [&made](Record entry) -> Entity* {
+        made.push_back(entry);
+        return &addThing(entry.offset());
+    };
+    TestZombie& zombie = addZombie({200, 0});
+    *zombie.vita = 10;
+    carry("polenta");
+    throwAt(zombie);
+    wait(600ms);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0].text("tipo"), "pozza");
+    EXPECT_EQ(made[1].text("tipo"), "fuoco");
+    EXPECT_EQ(*zombie.vita, 10 - 1 - 3);
+    EXPECT_TRUE(zombie.aFuoco);
+
+    made.clear();
+    addWall({-150, 0}, 10, 200);
+    Weapon& bomb = carry("polenta");
+    throwAt(screen::center + Vec2{-300, 0});
+    wait(1s);
+    ASSERT_EQ(made.size(), 2u);
+    const Vec2 stoppedAt = bomb.position() - screen::center;
+    EXPECT_EQ(made[0].offset(), stoppedAt + Vec2(50, -55));
+}
+
+TEST_F(KindsTest, ThePigeonsBlastHurtsWhatStandsInItEverySecondForEightSeconds) {
+    TestZombie& zombie = addZombie({150, 0});
+    *zombie.vita = 100;
+    carry("piccioneBomba");
+    throwAt(zombie);
+    wait(2500ms);
+    EXPECT_EQ(*zombie.vita, 99);
+    wait(1s);
+    EXPECT_EQ(*zombie.vita, 94);
+    wait(10s);
+    EXPECT_EQ(*zombie.vita, 99 - 8 * 5);
+    EXPECT_EQ(*hero().vita, 5);
+}
+
 }  // namespace
 }  // namespace mirefall
