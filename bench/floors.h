@@ -2,15 +2,29 @@
 // work with nothing of the game around them, measured in the same run as the game.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "pilot/measurement.h"
 
 namespace mirefall::bench {
 
-/// Milliseconds of processor time of each frame, as the game's logic is measured: 100 moving and 300 still
-/// boxes, and 360 rays on every second frame.
-std::vector<double> physicsFloor(int frames);
+/// Bare Box2D: 100 moving and 300 still boxes, and 360 rays on every second frame. It steps in stretches,
+/// so that its frames can take turns with the game's in one process.
+class PhysicsFloor {
+public:
+    PhysicsFloor();
+    ~PhysicsFloor();
+    PhysicsFloor(const PhysicsFloor&) = delete;
+    PhysicsFloor& operator=(const PhysicsFloor&) = delete;
+
+    /// Milliseconds of processor time of each of that many more frames, as the game's logic is measured.
+    std::vector<double> run(int frames);
+
+private:
+    struct World;
+    std::unique_ptr<World> world_;
+};
 
 /// Milliseconds of each frame, until the picture is finished: seven full-screen blended layers and 300
 /// sprites, in the headless set-up that the game uses, at that size in pixels.

@@ -1,8 +1,12 @@
 #include "gameCosts.h"
 
+#include <cstdio>
 #include <sstream>
+#include <vector>
 
 #include "base/util/state.h"
+#include "floors.h"
+#include "platform/core/random.h"
 #include "platform/system/scenes.h"
 #include "play/leaving.h"
 #include "world/level.h"
@@ -12,6 +16,8 @@ namespace {
 
 /// Of each visit, in the churn.
 constexpr int kHuntFrames = 30;
+/// The game's frames in each turn that it takes with the physics floor.
+constexpr int kTurnFrames = 60;
 
 /// The game's log and the pilot's reports would drown the table.
 Pilot quietPilot(const std::filesystem::path& level, int width, int height, std::ostream& out) {
@@ -28,26 +34,81 @@ void startHunt() {
     for (Enemy* zombie : level().zombies) zombie->vistoCh = zombie->isAttivo = true;
 }
 
+/// Enters the level and starts the hunt once its opening is over: the cost of the frame that built it.
+Duration startHunt(Pilot& pilot) {
+    Duration build;
+    // Drawing as a window would, so that the pictures go to the renderer as they are made.
+    for (int frame = 0; !currentLevel(); ++frame) {
+        if (frame == Pilot::kPatienceFrames) throw PilotFailure("the level did not start");
+        pilot.run().draw();
+        build = durationOf([&] { pilot.step(); });
+    }
+    pilot.until("the level's opening", isReady);
+    startHunt();
+    return build;
+}
+
 bool isInMenu() {
     return scenes::currentName() == kMenuScene;
 }
 
 }  // namespace
 
-LevelCosts measureLevel(const std::filesystem::path& file, int width, int height, int frames) {
+LevelCosts measureLevel(const std::filesystem::path& file, int width, int height, int frames,
+                        int floorFrames) {
+    if (frames < 1 || floorFrames < 1) throw PilotFailure("there must be at least one frame to measure");
     std::ostringstream reports;
     Pilot pilot = quietPilot(file, width, height, reports);
     LevelCosts costs;
-    // Drawing as a window would, so that the pictures go to the renderer as they are made.
-    for (int frame = 0; !currentLevel(); ++frame) {
-        if (frame == Pilot::kPatienceFrames) throw PilotFailure("the level did not start");
-        pilot.run().draw();
-        costs.build = durationOf([&] { pilot.step(); });
+    costs.build = startHunt(pilot);
+    PhysicsFloor floor;
+    // A window would have been drawing all along: starting GL and compiling shaders is not a frame's cost.
+    pilot.run().draw();
+    FrameTimes game;
+    std::vector<double> floorTimes;
+    const int turns = (frames + kTurnFrames - 1) / kTurnFrames;
+    const auto share = [&](int total, int turn) { return total * (turn + 1) / turns - total * turn / turns; };
+    for (int turn = 0; turn < turns; ++turn) {
+        const std::vector<double> more = floor.run(share(floorFrames, turn));
+        floorTimes.insert(floorTimes.end(), more.begin(), more.end());
+        game.append(timeFrames(pilot, share(frames, turn)));
     }
-    pilot.until("the level's opening", isReady);
-    startHunt();
-    costs.frames = measure(pilot, frames);
+    costs.frames = game.summary();
+    costs.floorMs = mean(floorTimes);
     return costs;
+}
+
+std::string huntState(const std::filesystem::path& file, int frames) {
+    std::ostringstream reports, out;
+    Pilot pilot = quietPilot(file, 800, 400, reports);
+    startHunt(pilot);
+    pilot.run().draw();
+    const auto number = [&](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, " %.17g", value);
+        out << text;
+    };
+    for (int frame = 1; frame <= frames; ++frame) {
+        pilot.step();
+        pilot.run().draw();
+        if (frame % 100 != 0 && frame != frames) continue;
+        out << "frame " << frame << " hero";
+        number(hero().x());
+        number(hero().y());
+        number(hero().vita.value_or(0));
+        out << '\n';
+        for (const Enemy* zombie : level().zombies) {
+            out << "  " << zombie->id;
+            number(zombie->x());
+            number(zombie->y());
+            number(zombie->vita.value_or(0));
+            out << ' ' << zombie->morto << zombie->isAttivo << zombie->vistoCh << zombie->perOraNonVistoCh
+                << zombie->isCamminando << '\n';
+        }
+    }
+    number(randomUnit());
+    out << '\n';
+    return out.str();
 }
 
 Churn measureChurn(const std::filesystem::path& file, int few, int many) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "pilot/measurement.h"
 
@@ -10,11 +11,19 @@ namespace mirefall::bench {
 struct LevelCosts {
     Duration build;      ///< The frame in which the level is built.
     Measurement frames;  ///< Once its opening is over, with the zombies on their way.
+    double floorMs = 0;  ///< The physics floor's mean frame, measured in turns with the game's frames.
 };
 
 /// Plays `level` headless at that size in pixels, with every zombie on the hero's track. He cannot be hurt,
-/// so that the hunt goes on.
-LevelCosts measureLevel(const std::filesystem::path& level, int width, int height, int frames);
+/// so that the hunt goes on. Stretches of its frames take turns with stretches of `floorFrames` frames of
+/// the physics floor in all, so that whatever else the machine is doing weighs on both alike.
+LevelCosts measureLevel(const std::filesystem::path& level, int width, int height, int frames,
+                        int floorFrames);
+
+/// What the hunt has come to every 100 frames over `frames` frames of `level`: the hero's place and life and
+/// every zombie's, and at the end a draw of the random generator, which tells whether the run drew as often.
+/// A change that should leave the game alone leaves this alone.
+std::string huntState(const std::filesystem::path& level, int frames);
 
 struct Churn {
     double afterFewMb = 0, afterManyMb = 0;

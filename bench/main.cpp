@@ -3,10 +3,12 @@
 //
 //     benchmark [--frames N] [--rounds N]
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,8 +22,11 @@
 namespace mirefall::bench {
 namespace {
 
-constexpr int kPhysicsFrames = 3000, kChurnFew = 5, kChurnMany = 100;
-constexpr int kZombies = 100, kManyZombies = 400;
+constexpr int kFloorFrames = 3000, kChurnFew = 5, kChurnMany = 100;
+constexpr int kZombies = 100;
+/// Logic per frame should grow with the zombies along a straight line.
+constexpr int kCrowds[] = {200, 400, 500};
+constexpr double kMostDeparturePercent = 10;
 
 struct Size {
     int width, height;
@@ -45,23 +50,38 @@ std::vector<double> inProcessOfItsOwn(const std::string& arguments) {
     return figures;
 }
 
+/// What a level part prints, in this order.
+enum LevelFigure {
+    kBuildCpu,
+    kFloor,
+    kLogicCpu,
+    kLogicCpuP99,
+    kDraw,
+    kMemory,
+    kBuildWall,
+    kLogicWall,
+    kLogicWallP99
+};
+
 /// The figures of one part, on standard output.
 int runPart(const std::vector<std::string>& arguments) {
     const auto number = [&](std::size_t i) { return std::stoi(arguments.at(i)); };
     const std::string& name = arguments.at(0);
     if (name == "physics") {
-        std::cout << mean(physicsFloor(number(1))) << '\n';
+        std::cout << mean(PhysicsFloor().run(number(1))) << '\n';
     } else if (name == "drawing") {
         const std::vector<double> times = drawingFloor(number(1), number(2), number(3));
         std::cout << mean(times) << ' ' << residentMegabytes() << '\n';
     } else if (name == "level") {
-        const LevelCosts costs = measureLevel(arguments.at(1), number(2), number(3), number(4));
+        const LevelCosts costs = measureLevel(arguments.at(1), number(2), number(3), number(4), number(5));
         const Measurement& frames = costs.frames;
-        std::cout << costs.build.cpuMs << ' ' << frames.logicCpuMs << ' ' << frames.logicCpuP99Ms << ' '
-                  << frames.drawMs << ' ' << frames.rssMb << ' ' << costs.build.wallMs << ' '
-                  << frames.logicMs << ' ' << frames.logicP99Ms << '\n';
+        std::cout << costs.build.cpuMs << ' ' << costs.floorMs << ' ' << frames.logicCpuMs << ' '
+                  << frames.logicCpuP99Ms << ' ' << frames.drawMs << ' ' << frames.rssMb << ' '
+                  << costs.build.wallMs << ' ' << frames.logicMs << ' ' << frames.logicP99Ms << '\n';
     } else if (name == "level-file") {
         std::cout << furnishedLevel(number(1));
+    } else if (name == "state") {
+        std::cout << huntState(arguments.at(1), number(2));
     } else if (name == "churn") {
         const Churn churn = measureChurn(arguments.at(1), number(2), number(3));
         std::cout << churn.afterFewMb << ' ' << churn.afterManyMb << '\n';
@@ -79,26 +99,64 @@ std::string sizeName(Size size) {
     return std::to_string(size.width) + " × " + std::to_string(size.height);
 }
 
-/// Each figure's median over the rounds.
-std::vector<double> medians(const std::vector<std::vector<double>>& rounds) {
-    std::vector<double> figures;
-    for (std::size_t i = 0; i < rounds.front().size(); ++i) {
-        std::vector<double> values;
-        for (const std::vector<double>& round : rounds) values.push_back(round.at(i));
-        std::ranges::sort(values);
-        figures.push_back(values[values.size() / 2]);
-    }
+/// The figures of one part, a list for each round.
+using Rounds = std::vector<std::vector<double>>;
+
+/// The machine is shared, so each part runs `rounds` times, the parts taking turns.
+std::vector<Rounds> inTurns(const std::vector<std::string>& parts, int rounds) {
+    std::vector<Rounds> figures(parts.size());
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t i = 0; i < parts.size(); ++i) figures[i].push_back(inProcessOfItsOwn(parts[i]));
     return figures;
 }
 
-/// The machine is shared, so each part runs `rounds` times, the parts taking turns, and the medians count.
-std::vector<std::vector<double>> inTurns(const std::vector<std::string>& parts, int rounds) {
-    std::vector<std::vector<std::vector<double>>> figures(parts.size());
-    for (int round = 0; round < rounds; ++round)
-        for (std::size_t i = 0; i < parts.size(); ++i) figures[i].push_back(inProcessOfItsOwn(parts[i]));
-    std::vector<std::vector<double>> result;
-    for (const auto& part : figures) result.push_back(medians(part));
-    return result;
+/// One figure of each round.
+std::vector<double> each(const Rounds& rounds, std::size_t figure) {
+    std::vector<double> values;
+    for (const std::vector<double>& round : rounds) values.push_back(round.at(figure));
+    return values;
+}
+
+/// The least-squares line through the points: its slope and its value at each x.
+struct Line {
+    double slope = 0;
+    std::vector<double> fitted;
+};
+
+Line lineThrough(const std::vector<double>& x, const std::vector<double>& y) {
+    const double meanX = mean(x), meanY = mean(y);
+    double across = 0, spread = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        across += (x[i] - meanX) * (y[i] - meanY);
+        spread += (x[i] - meanX) * (x[i] - meanX);
+    }
+    Line line{across / spread, {}};
+    for (const double xi : x) line.fitted.push_back(meanY + line.slope * (xi - meanX));
+    return line;
+}
+
+/// Rows for logic against the number of zombies: each round's slope, and how far its worst point lies off
+/// the line.
+std::vector<Row> growthRows(const std::vector<const Rounds*>& levels, const std::vector<double>& counts) {
+    std::vector<double> slopes, floors, departures, zeros;
+    for (std::size_t round = 0; round < levels.front()->size(); ++round) {
+        std::vector<double> logic, floor;
+        for (const Rounds* level : levels) {
+            logic.push_back(level->at(round).at(kLogicCpu));
+            floor.push_back(level->at(round).at(kFloor));
+        }
+        const Line line = lineThrough(counts, logic);
+        slopes.push_back(line.slope * 100);
+        floors.push_back(mean(floor));
+        double worst = 0;
+        for (std::size_t i = 0; i < logic.size(); ++i)
+            worst = std::max(worst, std::abs(logic[i] - line.fitted[i]) / line.fitted[i] * 100);
+        departures.push_back(worst);
+        zeros.push_back(0);
+    }
+    return {rowOf("growth of logic per 100 more zombies", slopes, floors, std::nullopt),
+            rowOf("farthest that logic at 100, 200, 400 and 500 zombies lies off that straight line",
+                  departures, zeros, kMostDeparturePercent, false, "%")};
 }
 
 int runAll(int frames, int rounds) {
@@ -108,46 +166,60 @@ int runAll(int frames, int rounds) {
         std::ofstream(file) << furnishedLevel(zombies);
         return file.string();
     };
-    const std::string level = writeLevel(kZombies), crowded = writeLevel(kManyZombies);
+    const std::string level = writeLevel(kZombies);
     const std::string count = " " + std::to_string(frames);
-
-    const auto figures = inTurns(
-        {
-            "physics " + std::to_string(kPhysicsFrames),
-            "drawing " + sized(kSmall) + count,
-            "drawing " + sized(kLarge) + count,
-            "level " + level + " " + sized(kSmall) + count,
-            "level " + level + " " + sized(kLarge) + count,
-            "level " + crowded + " " + sized(kSmall) + count,
-        },
-        rounds);
-    const double physics = figures[0].at(0);
-    const auto &smallFloor = figures[1], &largeFloor = figures[2], &small = figures[3], &large = figures[4],
-               &many = figures[5];
+    const auto levelPart = [&](const std::string& file, Size size) {
+        return "level " + file + " " + sized(size) + count + " " + std::to_string(kFloorFrames);
+    };
+    std::vector<std::string> parts = {
+        "drawing " + sized(kSmall) + count,
+        "drawing " + sized(kLarge) + count,
+        levelPart(level, kSmall),
+        levelPart(level, kLarge),
+    };
+    for (const int crowd : kCrowds) parts.push_back(levelPart(writeLevel(crowd), kSmall));
+    const std::vector<Rounds> figures = inTurns(parts, rounds);
+    const Rounds &smallFloor = figures[0], &largeFloor = figures[1], &small = figures[2], &large = figures[3];
     // One long run: what matters is what builds up.
     const auto churn = inProcessOfItsOwn("churn " + level + " " + std::to_string(kChurnFew) + " " +
                                          std::to_string(kChurnMany));
 
-    std::cout << "Floors: physics " << physics << " ms a frame; drawing " << smallFloor.at(0) << " ms at "
-              << sizeName(kSmall) << ", " << largeFloor.at(0) << " ms at " << sizeName(kLarge)
-              << "; the drawing floor's process holds " << smallFloor.at(1) << " MB.\n"
+    const auto median = [](const Rounds& part, std::size_t figure) {
+        return Spread::of(each(part, figure)).median;
+    };
+    std::cout << "Floors: physics " << median(small, kFloor)
+              << " ms a frame, taken in turns with the game's frames; drawing " << median(smallFloor, 0)
+              << " ms at " << sizeName(kSmall) << ", " << median(largeFloor, 0) << " ms at "
+              << sizeName(kLarge) << "; the drawing floor's process holds " << median(smallFloor, 1)
+              << " MB.\n"
               << "Medians of " << rounds << " rounds of " << frames << " frames of " << kZombies
               << " zombies hunting the hero among " << kFurnishedObjects << " objects. Logic and building\n"
-              << "are the processor time of the game's thread; by the wall clock they took " << small.at(6)
-              << " ms a frame, " << small.at(7) << " ms in the 99th percentile, and " << small.at(5)
-              << " ms.\n\n";
-    printTable(std::cout, {
-                              {"logic per frame, mean", small.at(1), physics, 4},
-                              {"logic per frame, 99th percentile", small.at(2), physics, 15},
-                              {"drawing at " + sizeName(kSmall), small.at(3), smallFloor.at(0), 1.5},
-                              {"drawing at " + sizeName(kLarge), large.at(3), largeFloor.at(0), 1.5},
-                              {"logic with 400 zombies, against 100", many.at(1), small.at(1), 5},
-                              {"building the level", small.at(0), physics, 1000},
-                              {"resident memory, against the drawing floor's process", small.at(4),
-                               smallFloor.at(1), 100, false, "MB"},
-                              {"memory after entering and leaving 100 times, against 5", churn.at(1),
-                               churn.at(0), 5, false, "MB"},
-                          });
+              << "are the processor time of the game's thread; by the wall clock they took "
+              << median(small, kLogicWall) << " ms a frame, " << median(small, kLogicWallP99)
+              << " ms in the 99th percentile, and " << median(small, kBuildWall) << " ms.\n\n";
+
+    std::vector<Row> rows = {
+        rowOf("logic per frame, mean", each(small, kLogicCpu), each(small, kFloor), 3),
+        rowOf("logic per frame, 99th percentile", each(small, kLogicCpuP99), each(small, kFloor), 10),
+        rowOf("drawing at " + sizeName(kSmall), each(small, kDraw), each(smallFloor, 0), 1.2),
+        rowOf("drawing at " + sizeName(kLarge), each(large, kDraw), each(largeFloor, 0), 1.2),
+        rowOf("building the level", each(small, kBuildCpu), each(small, kFloor), 800),
+    };
+    std::vector<const Rounds*> levels = {&small};
+    std::vector<double> counts = {kZombies};
+    for (std::size_t i = 0; i < std::size(kCrowds); ++i) {
+        const Rounds& crowded = figures[4 + i];
+        rows.push_back(rowOf("logic per frame with " + std::to_string(kCrowds[i]) + " zombies",
+                             each(crowded, kLogicCpu), each(crowded, kFloor), std::nullopt));
+        levels.push_back(&crowded);
+        counts.push_back(kCrowds[i]);
+    }
+    for (Row& row : growthRows(levels, counts)) rows.push_back(std::move(row));
+    rows.push_back(rowOf("resident memory, against the drawing floor's process", each(small, kMemory),
+                         each(smallFloor, 1), 100, false, "MB"));
+    rows.push_back(rowOf("memory after entering and leaving 100 times, against 5", {churn.at(1)},
+                         {churn.at(0)}, 5, false, "MB"));
+    printTable(std::cout, rows);
     return 0;
 }
 

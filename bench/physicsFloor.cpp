@@ -40,34 +40,44 @@ struct NearestHit : b2RayCastCallback {
 
 }  // namespace
 
-std::vector<double> physicsFloor(int frames) {
-    b2World world({0, 0});
+struct PhysicsFloor::World {
+    b2World box{{0, 0}};
+    std::vector<b2Body*> moving;
+    std::array<b2Vec2, kRays> rays;
+    int frame = 0;
+};
+
+PhysicsFloor::PhysicsFloor() : world_(std::make_unique<World>()) {
+    b2World& world = world_->box;
     std::mt19937 random(1);
     std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), speed(-3, 3);
     for (int i = 0; i < kStill; ++i) addBox(world, b2_staticBody, {x(random), y(random)}, {1, 0.4f});
-    std::vector<b2Body*> moving;
     for (int i = 0; i < kMoving; ++i) {
         b2Body* body = addBox(world, b2_dynamicBody, {x(random), y(random)}, {0.4f, 0.2f});
         body->SetLinearVelocity({speed(random), speed(random)});
-        moving.push_back(body);
+        world_->moving.push_back(body);
     }
-    std::array<b2Vec2, kRays> rays;
     for (int i = 0; i < kRays; ++i) {
         const float angle = (i + 1) * 2 * b2_pi / kRays;
-        rays[i] = kRayLength * b2Vec2(std::cos(angle), std::sin(angle));
+        world_->rays[i] = kRayLength * b2Vec2(std::cos(angle), std::sin(angle));
     }
+}
 
+PhysicsFloor::~PhysicsFloor() = default;
+
+std::vector<double> PhysicsFloor::run(int frames) {
+    World& floor = *world_;
     std::vector<double> times;
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int i = 0; i < frames; ++i, ++floor.frame) {
         const Duration time = durationOf([&] {
             // The figures walk: each frame sets their velocities again, as the game's walkers do.
-            for (b2Body* body : moving) body->SetLinearVelocity(body->GetLinearVelocity());
-            world.Step(kStep, kVelocityIterations, kPositionIterations);
-            if (frame % 2 == 0) {
-                const b2Vec2 from = moving.front()->GetPosition();
-                for (const b2Vec2& ray : rays) {
+            for (b2Body* body : floor.moving) body->SetLinearVelocity(body->GetLinearVelocity());
+            floor.box.Step(kStep, kVelocityIterations, kPositionIterations);
+            if (floor.frame % 2 == 0) {
+                const b2Vec2 from = floor.moving.front()->GetPosition();
+                for (const b2Vec2& ray : floor.rays) {
                     NearestHit hit;
-                    world.RayCast(&hit, from, from + ray);
+                    floor.box.RayCast(&hit, from, from + ray);
                 }
             }
         });

@@ -16,7 +16,7 @@ struct Kind {
     void (*build)(Ostacolo&);
 };
 
-// TODO: companions (which get `addWalks`), hordes, dispensers, light beams, lawns, texts, webs and cables.
+// TODO: hordes, dispensers, light beams, lawns, texts, webs and cables.
 constexpr Kind kKinds[] = {
     {"arredo", kinds::arredo},
     {"assi", kinds::assi},
@@ -65,10 +65,28 @@ Entity* makeBystander(const Record& entry) {
     return survivor;
 }
 
+/// A friend that the level places; its level data says when it starts to fight.
+Entity* makeCompanion(const Record& entry) {
+    if (!entry.isText("sprite")) {
+        print(entry.source(), ": skipped a companion without a text \"sprite\"");
+        return nullptr;
+    }
+    Figure* companion = level().creaAmico(entry.text("sprite") + ".png");
+    if (!companion) return nullptr;
+    const std::string sheet = companion->id;
+    finishFigure(*companion, entry);
+    companion->id = sheet;
+    kinds::addWalks(*companion);
+    return companion;
+}
+
 }  // namespace
 
 Entity* creaOstacolo(Record entry) {
-    return entry.text("tipo") == "superstite" ? makeBystander(entry) : makeObject(std::move(entry));
+    const std::string tipo = entry.text("tipo", "");
+    if (tipo == "superstite") return makeBystander(entry);
+    if (tipo == "amico") return makeCompanion(entry);
+    return makeObject(std::move(entry));
 }
 
 Ostacolo* makeObject(Record entry) {

@@ -43,6 +43,8 @@ struct Makers {
     Hook<std::vector<Enemy*>(Record options)> generaZombie;
     /// From `fileName`, `dati` and `female`.
     Hook<Figure*(Record entry)> creaSuperstite;
+    /// A friend as a companion, from the sheet `fileName`.
+    Hook<Figure*(std::string_view fileName)> creaAmico;
     /// What a dead zombie leaves, or null.
     Hook<Entity*(Entity& source, bool isAmmo)> creaRisorsa;
     /// Bursts three sheets of paper for each of `quanti`; upwards when `dir` is 1.
@@ -65,8 +67,12 @@ struct LevelServices {
     Hook<void(bool)> showControls;
     /// Plays lines `from` to `to` on the dialogue board.
     Hook<void(int from, std::optional<int> to, Action onEnd)> updateConversation;
+    /// Takes the dialogue board away, without calling back.
+    Action nascondiConversazione;
     /// The same with its choice points and line events; `source` may be null.
     Hook<void(int from, std::optional<int> to, Entity* source, Action onEnd)> converse;
+    /// Starts the boost of the friend of that name.
+    Hook<void(std::string_view amico)> eseguiBoost;
     /// Plays the verdict on a string of choices.
     Hook<void(std::string_view verdict)> valutazione;
     /// Whether the bestiary has unlocked an entry, such as "zombie_5".
@@ -95,6 +101,15 @@ struct ObjectiveState {
 struct AmmoRequest {
     std::string arma;
     int tot = 1;
+};
+
+/// A friend's boost while it runs.
+struct Boost {
+    int time = 50, timeMax = 50;  ///< Seconds.
+    std::string tipo;             ///< The friend's name.
+    bool on = true;               ///< False once it has ended; its effect watches this.
+    Action distruttore;           ///< Ends its effect.
+    Ref<Group> oggetto;           ///< Its icon and bar in the HUD, from its first tick on.
 };
 
 /// Names an entry of the frame list; 0 names none.
@@ -177,6 +192,8 @@ public:
     Control* levettaFuoco = nullptr;
     bool walkerOff = true, raccogliOff = false, comboOn = false;
     bool amiciCombattivi = false;  ///< The companions follow him and fight.
+    /// The friends' boosts that run, by friend.
+    std::map<std::string, std::shared_ptr<Boost>, std::less<>> boost;
     double forzaCh = 1;
     std::optional<Target> illumina;  ///< What the lever aims at.
 

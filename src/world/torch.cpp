@@ -24,19 +24,25 @@ bool castsShadow(Node& node) {
     return std::abs(node.x() - ch.x()) > kClearance || std::abs(node.y() - ch.y()) > kClearance;
 }
 
+std::vector<Vec2> rays() {
+    std::vector<Vec2> rays;
+    for (int i = 0; i < Torch::kRays; ++i)
+        rays.push_back(maths::vectorFromAngle((i + 1) * 360.0 / Torch::kRays) * kRayLength);
+    return rays;
+}
+
 }  // namespace
 
-Torch::Torch(Group* darkness) : pool_(newNode<Fan>(darkness)) {
+Torch::Torch(Group* darkness) : pool_(newNode<Fan>(darkness)), rays_(rays()) {
     assets().imagePaint(pool_, kSoftDot);
     pool_->setFillColor(kTorchTint);
-    for (int i = 0; i < kRays; ++i) rays_[i] = maths::vectorFromAngle((i + 1) * 360.0 / kRays) * kRayLength;
 }
 
 void Torch::shine(const Hero& hero, Vec2 layerOrigin) {
     pool_->isVisible = true;
     const Vec2 feet = hero.position();
-    for (int i = 0; i < kRays; ++i)
-        ends_[i] = physics::firstHit(feet, feet + rays_[i], castsShadow).position - layerOrigin;
+    rays_.cast(feet, castsShadow, ends_);
+    for (Vec2& end : ends_) end -= layerOrigin;
 
     // With every ray stopped at its start, the last pool stays.
     const auto [left, right] = std::ranges::minmax(ends_, {}, &Vec2::x);

@@ -2,9 +2,10 @@
 // it.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "platform/display/fan.h"
+#include "platform/physics/physics.h"
 
 namespace mirefall {
 
@@ -22,7 +23,8 @@ public:
 
 private:
     Ref<Fan> pool_;
-    std::array<Vec2, kRays> rays_, ends_;
+    RayFan rays_;
+    std::vector<Vec2> ends_;
 };
 
 /// Shows or hides the beam and the two glows that the hero carries.

@@ -29,17 +29,13 @@ double residentMegabytes() {
     return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
-Measurement measure(Pilot& pilot, int frames) {
-    if (frames < 1) throw PilotFailure("there must be at least one frame to measure");
-    // A window would have been drawing all along: starting GL and compiling shaders is not a frame's cost.
-    pilot.run().draw();
-    std::vector<double> logic, logicCpu, draw, calls;
-    for (int i = 0; i < frames; ++i) {
-        const Duration step = durationOf([&] { pilot.step(); });
-        logic.push_back(step.wallMs);
-        logicCpu.push_back(step.cpuMs);
-        draw.push_back(millisecondsOf([&] { calls.push_back(pilot.run().draw()); }));
-    }
+void FrameTimes::append(const FrameTimes& more) {
+    for (auto [to, from] : {std::pair(&logic, &more.logic), std::pair(&logicCpu, &more.logicCpu),
+                            std::pair(&draw, &more.draw), std::pair(&drawCalls, &more.drawCalls)})
+        to->insert(to->end(), from->begin(), from->end());
+}
+
+Measurement FrameTimes::summary() const {
     return {
         .logicMs = mean(logic),
         .logicP99Ms = percentile99(logic),
@@ -47,9 +43,27 @@ Measurement measure(Pilot& pilot, int frames) {
         .drawP99Ms = percentile99(draw),
         .logicCpuMs = mean(logicCpu),
         .logicCpuP99Ms = percentile99(logicCpu),
-        .drawCalls = mean(calls),
+        .drawCalls = mean(drawCalls),
         .rssMb = residentMegabytes(),
     };
+}
+
+FrameTimes timeFrames(Pilot& pilot, int frames) {
+    FrameTimes times;
+    for (int i = 0; i < frames; ++i) {
+        const Duration step = durationOf([&] { pilot.step(); });
+        times.logic.push_back(step.wallMs);
+        times.logicCpu.push_back(step.cpuMs);
+        times.draw.push_back(millisecondsOf([&] { times.drawCalls.push_back(pilot.run().draw()); }));
+    }
+    return times;
+}
+
+Measurement measure(Pilot& pilot, int frames) {
+    if (frames < 1) throw PilotFailure("there must be at least one frame to measure");
+    // A window would have been drawing all along: starting GL and compiling shaders is not a frame's cost.
+    pilot.run().draw();
+    return timeFrames(pilot, frames).summary();
 }
 
 }  // namespace mirefall

@@ -46,6 +46,17 @@ double percentile99(std::vector<double> values);
 /// This process's, now.
 double residentMegabytes();
 
+/// Each frame's times, for whoever puts several stretches of frames together.
+struct FrameTimes {
+    std::vector<double> logic, logicCpu, draw, drawCalls;
+
+    void append(const FrameTimes& more);
+    /// Of at least one frame.
+    Measurement summary() const;
+};
+
+/// Runs and draws that many frames, timing each.
+FrameTimes timeFrames(Pilot& pilot, int frames);
 /// Runs and draws that many frames, at least one.
 Measurement measure(Pilot& pilot, int frames);
 

@@ -139,6 +139,8 @@ bool Crocodile::findPlaces() {
                   "\", and stays where it is");
             return false;
         }
+    // A script may have woken it before the level was ready; then it is already on its way up.
+    if (attivando_) return true;
     body().setSensor(true);
     node()->setY(spot->y());
     return true;

@@ -32,11 +32,10 @@ Entity* rubble(std::string_view img, Vec2 at) {
     if (!piece) return nullptr;
     piece->setPosition(at);
     level().oggetti.push_back(piece);
-    piece->setIsSensor = true;
+    piece->setIsSensor = piece->noOmbra = piece->isRotto = true;
     creaOggetto(*piece);
     piece->idx = 1;
     piece->node()->setAnchor(0.5, 1);
-    piece->noOmbra = piece->isRotto = true;
     return piece;
 }
 

@@ -14,7 +14,6 @@ struct Interaction {
     void (*install)(Ostacolo&);
 };
 
-// TODO: the keypads, the stencil and the jigsaw.
 constexpr Interaction kInteractions[] = {
     {"spotMostro", spotMostro},
     {"hotspot", hotspot},
@@ -27,6 +26,10 @@ constexpr Interaction kInteractions[] = {
     {"sega", sega},
     {"zombieCongelato", zombieCongelato},
     {"passaggio", passaggio},
+    {"tastierinoNumerico", tastierinoNumerico},
+    {"telefona", telefona},
+    {"mascheraNumeri", mascheraNumeri},
+    {"frammenti", frammenti},
 };
 
 }  // namespace

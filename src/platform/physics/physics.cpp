@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include "platform/physics/world.h"
 
@@ -22,6 +23,110 @@ void Joint::remove() {
         if (state->joint && state->hasBodies())
             physicsWorld().box().DestroyJoint(std::exchange(state->joint, nullptr));
     });
+}
+
+namespace {
+
+/// The directions around a fan's point, in as many equal slices.
+constexpr int kSectors = 64;
+/// Around each shape's box, in metres, and around the directions that it spans, in radians: against rounding.
+constexpr float kBoxSlack = 0.05f;
+constexpr double kAngleSlack = 1e-3;
+
+int sectorAt(double angle) {
+    const int sector = static_cast<int>(std::floor((angle + b2_pi) / (2 * b2_pi) * kSectors));
+    return ((sector % kSectors) + kSectors) % kSectors;
+}
+
+}  // namespace
+
+struct RayFan::Shapes : b2QueryCallback {
+    struct Shape {
+        b2Fixture* fixture;
+        int child;
+    };
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        const BodyState& state = stateOf(fixture);
+        if (!state.isPresent() || !(*accepts)(*state.node)) return true;
+        const b2Shape& shape = *fixture->GetShape();
+        for (int child = 0; child < shape.GetChildCount(); ++child) {
+            b2AABB box;
+            shape.ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
+            sort({fixture, child}, box);
+        }
+        return true;
+    }
+
+    /// Files the shape under every slice of directions in which some of its box lies, as seen from `start`.
+    void sort(Shape shape, b2AABB box) {
+        box.lowerBound -= b2Vec2(kBoxSlack, kBoxSlack);
+        box.upperBound += b2Vec2(kBoxSlack, kBoxSlack);
+        const b2Vec2 low = box.lowerBound - start, high = box.upperBound - start;
+        if (low.x <= 0 && low.y <= 0 && high.x >= 0 && high.y >= 0) {
+            for (std::vector<Shape>& sector : sectors) sector.push_back(shape);
+            return;
+        }
+        // Seen from outside, a box spans less than half a turn.
+        double angles[4] = {std::atan2(low.y, low.x), std::atan2(low.y, high.x), std::atan2(high.y, low.x),
+                            std::atan2(high.y, high.x)};
+        const auto [least, most] = std::minmax_element(std::begin(angles), std::end(angles));
+        if (*most - *least > b2_pi)
+            for (double& angle : angles)
+                if (angle < 0) angle += 2 * b2_pi;
+        const auto [first, last] = std::minmax_element(std::begin(angles), std::end(angles));
+        const int from = sectorAt(*first - kAngleSlack);
+        const int count = (sectorAt(*last + kAngleSlack) - from + kSectors) % kSectors + 1;
+        for (int i = 0; i < count; ++i) sectors[(from + i) % kSectors].push_back(shape);
+    }
+
+    const FunctionRef<bool(Node&)>* accepts = nullptr;
+    b2Vec2 start{};
+    std::vector<std::vector<Shape>> sectors = std::vector<std::vector<Shape>>(kSectors);
+};
+
+RayFan::RayFan(std::vector<Vec2> rays) : rays_(std::move(rays)), shapes_(std::make_unique<Shapes>()) {
+    for (const Vec2 ray : rays_) {
+        sectorOf_.push_back(sectorAt(std::atan2(ray.y, ray.x)));
+        reach_ = std::max(reach_, ray.length());
+    }
+}
+
+RayFan::~RayFan() = default;
+
+void RayFan::cast(Vec2 from, FunctionRef<bool(Node&)> accepts, std::vector<Vec2>& ends) {
+    ends.resize(rays_.size());
+    const Vec2 corner{reach_, reach_};
+    if (!isUsable(from - corner) || !isUsable(from + corner)) {
+        for (std::size_t i = 0; i < rays_.size(); ++i)
+            ends[i] = physics::firstHit(from, from + rays_[i], accepts).position;
+        return;
+    }
+    Shapes& shapes = *shapes_;
+    for (std::vector<Shapes::Shape>& sector : shapes.sectors) sector.clear();
+    shapes.accepts = &accepts;
+    shapes.start = toMetres(from);
+    b2AABB region;
+    region.lowerBound = toMetres(from - corner) - b2Vec2(kBoxSlack, kBoxSlack);
+    region.upperBound = toMetres(from + corner) + b2Vec2(kBoxSlack, kBoxSlack);
+    PhysicsWorld& world = physicsWorld();
+    world.walk([&] { world.box().QueryAABB(&shapes, region); });
+
+    // As Box2D's own walk would: each hit within the clip so far brings it down, ties included.
+    for (std::size_t i = 0; i < rays_.size(); ++i) {
+        const Vec2 to = from + rays_[i];
+        ends[i] = to;
+        b2RayCastInput input{shapes.start, toMetres(to), 1};
+        if ((input.p2 - input.p1).Length() <= b2_epsilon) continue;
+        bool isHit = false;
+        for (const Shapes::Shape& shape : shapes.sectors[sectorOf_[i]]) {
+            b2RayCastOutput output;
+            if (!shape.fixture->RayCast(&output, input, shape.child)) continue;
+            input.maxFraction = output.fraction;
+            isHit = true;
+        }
+        if (isHit) ends[i] = from + (to - from) * static_cast<double>(input.maxFraction);
+    }
 }
 
 namespace physics {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,30 @@ public:
 
 protected:
     ~RayWalk() = default;
+};
+
+/// Many rays from one point, cast together as often as wanted, as a torch does: the shapes near the point
+/// are gathered once and sorted by the direction in which they lie, and each ray looks only at those in its
+/// own.
+class RayFan {
+public:
+    /// Each ray runs from the point to the point plus its offset.
+    explicit RayFan(std::vector<Vec2> rays);
+    ~RayFan();
+    RayFan(const RayFan&) = delete;
+    RayFan& operator=(const RayFan&) = delete;
+
+    std::size_t size() const { return rays_.size(); }
+    /// For each ray from `from`, the place of its nearest hit that `accepts` takes, or its end: exactly the
+    /// positions that `physics::firstHit` would give ray by ray.
+    void cast(Vec2 from, FunctionRef<bool(Node&)> accepts, std::vector<Vec2>& ends);
+
+private:
+    struct Shapes;
+    std::vector<Vec2> rays_;
+    std::vector<int> sectorOf_;  ///< Of each ray.
+    double reach_ = 0;           ///< Of the longest ray.
+    std::unique_ptr<Shapes> shapes_;
 };
 
 struct JointState;

@@ -1,5 +1,6 @@
 #include "play/setUp/makers.h"
 
+#include "figures/companion/amico.h"
 #include "figures/survivor/survivor.h"
 #include "objects/ground/paper.h"
 #include "objects/loot/loot.h"
@@ -22,6 +23,9 @@ void installMakers() {
         return &personaggi::creaSuperstite(level().mainFrame, {.fileName = entry.text("fileName", ""),
                                                                .usaDati = entry.flag("dati"),
                                                                .forzaFemmina = entry.flag("female")});
+    };
+    scene.creaAmico = [](std::string_view fileName) -> Figure* {
+        return &personaggi::creaAmico(level().mainFrame, fileName);
     };
     scene.generaFogli = ostacoli::generaFogli;
     scene.generaZombie = ostacoli::generaZombie;

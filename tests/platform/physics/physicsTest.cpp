@@ -181,6 +181,46 @@ TEST_F(Physics, RaysAndRegionsSeeSensorsButNotInactiveBodies) {
     EXPECT_THAT(physics::queryRegion({11, -1, 295, 1}), ElementsAre(far.get(), sensor.get()));
 }
 
+TEST_F(Physics, AFanOfRaysFindsExactlyWhatEachRayFindsAlone) {
+    // Boxes all around, turned and overlapping, one over the fan's point, one too far, one that the filter
+    // passes over and one that is switched off.
+    std::vector<Ref<Shape>> boxes;
+    for (int i = 0; i < 40; ++i) {
+        const double angle = radians(i * 37), distance = 15 + (i * 53) % 190;
+        const Ref<Shape> thing = newRect(nullptr, distance * std::cos(angle), distance * std::sin(angle),
+                                         4 + (i * 7) % 30, 4 + (i * 11) % 25);
+        thing->rotation = i * 13;
+        thing->body().create({.type = i % 3 ? BodyType::staticBody : BodyType::dynamic});
+        boxes.push_back(thing);
+    }
+    boxes.push_back(wall(0, 0));
+    boxes.push_back(wall(230, 10));
+    boxes.push_back(box(-60, 0, {.isSensor = true}));
+    boxes.push_back(wall(0, 80));
+    boxes.back()->body().setActive(false);
+    step();
+
+    std::vector<Vec2> rays;
+    for (int i = 0; i < 360; ++i)
+        rays.push_back(Vec2{std::cos(radians(i + 1)), std::sin(radians(i + 1))} * 200);
+    RayFan fan(rays);
+    std::vector<Vec2> ends;
+    const auto solid = [](Node& node) { return !node.body().isSensor(); };
+    for (const Vec2 from : {Vec2{0, 0}, Vec2{3.5, -7.25}, Vec2{120, 40}}) {
+        fan.cast(from, solid, ends);
+        ASSERT_EQ(ends.size(), rays.size());
+        int stopped = 0;
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            const RayHit alone = physics::firstHit(from, from + rays[i], solid);
+            EXPECT_EQ(ends[i].x, alone.position.x) << i;
+            EXPECT_EQ(ends[i].y, alone.position.y) << i;
+            stopped += alone.object != nullptr;
+        }
+        EXPECT_GT(stopped, 100);
+        EXPECT_LT(stopped, 360);
+    }
+}
+
 TEST_F(Physics, AJointTowsUntilItIsRemovedAndEndsWithEitherBody) {
     const Ref<Shape> tug = box(50, 0, {.type = BodyType::kinematic}), load = box(0, 0);
     Joint rope = physics::newDistanceJoint(tug, load, tug->position(), load->position());

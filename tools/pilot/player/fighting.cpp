@@ -125,7 +125,13 @@ std::vector<Entity*> supplies(bool countsAmmunition) {
         if (countsAmmunition && thing->isPickable && thing->exists() && !thing->isNascosto &&
             thing->def.flag("isAmmo"))
             things.push_back(thing);
-    return things;
+    // What lies at a hunter's feet, such as a weapon that does not break on a hit, is fetched only when
+    // nothing else is left.
+    std::vector<Entity*> clear;
+    std::ranges::copy_if(things, std::back_inserter(clear), [](const Entity* thing) {
+        return distanceToHunters(thing->position()) > kSafeDistance;
+    });
+    return clear.empty() ? things : clear;
 }
 
 Entity* containerWithWeapon() {
