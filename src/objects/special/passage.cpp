@@ -30,7 +30,7 @@ void blink(Node* node) {
 class Passage {
 public:
     explicit Passage(Ostacolo& passage) : passage_(passage) {
-        offerNonTextual(passage, [this] { open(); });
+        passage.offerAction([this] { open(); });
     }
 
 private:
