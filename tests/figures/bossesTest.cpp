@@ -253,3 +253,45 @@ TEST_F(GiantsTest, TenthSwarmButterflyAndEveryLaterOneBringThePrize) {
 
 }  // namespace
 }  // namespace mirefall
+
+namespace mirefall {
+namespace {
+
+class MouldMonsterTest : public BossesTest {
+public:
+    /// Wakes it at `offset` from the hero, and holds it there.
+    Enemy& awake(Vec2 offset) {
+        Enemy& monster = addBoss("bambinoMostro", offset);
+        monster.invoke("inizializza");
+        EXPECT_TRUE(within(6s, [&] { return monster.isAttivo; }));
+        const Vec2 at = monster.position();
+        level().addFrameEntry([&monster, at] { monster.setPosition(at); });
+        return monster;
+    }
+};
+
+TEST_F(MouldMonsterTest, BurrowsOnlyWhenTheHeroGetsFarToItsRightOrBelowIt) {
+    Enemy& monster = awake({350, 0});
+    bool everBurrowed = false;
+    for (int frame = 0; frame < 520; ++frame) {
+        step(1);
+        everBurrowed |= monster.setIsSensor;
+    }
+    EXPECT_FALSE(everBurrowed) << "350 to its left, he is still in reach";
+
+    hero().setPosition(monster.position() + Vec2{350, 0});
+    EXPECT_TRUE(within(9s, [&] { return monster.setIsSensor; }));
+}
+
+TEST_F(MouldMonsterTest, NoBlowKillsItButItsFinaleDoes) {
+    Enemy& monster = awake({-200, 0});
+    monster.colpisci({.forza = 1000});
+    EXPECT_FALSE(monster.morto);
+    const int kills = level().kills;
+    monster.invoke("uccidi");
+    EXPECT_TRUE(monster.morto);
+    EXPECT_EQ(level().kills, kills);
+}
+
+}  // namespace
+}  // namespace mirefall
