@@ -17,7 +17,7 @@ struct Kind {
     void (*build)(Ostacolo&);
 };
 
-// TODO: hordes, dispensers, light beams, lawns, texts, webs and cables.
+// TODO: hordes, dispensers and light beams.
 constexpr Kind kKinds[] = {
     {"arredo", kinds::arredo},
     {"assi", kinds::assi},
@@ -43,6 +43,10 @@ constexpr Kind kKinds[] = {
     {"piattaforma_handler", kinds::piattaformaHandler},
     {"calice", kinds::calice},
     {"piattaforma", kinds::piattaforma},
+    {"prato", kinds::prato},
+    {"testo", kinds::testo},
+    {"ragnatela", kinds::ragnatela},
+    {"cavi", kinds::cavi},
 
 };
 
