@@ -63,7 +63,8 @@ void piattaforma(Ostacolo& plate);
 
 // Shared by kinds.
 
-/// The scripted moves of a figure that the level moves: `walkR`, `runL`, `girati`, `walkUT` and the rest.
+/// The scripted moves of an extra or a companion that the level moves: `walkR`, `runL`, `girati`, `walkUT`
+/// and the rest.
 void addWalks(Entity& figure);
 
 }  // namespace mirefall::kinds

@@ -57,7 +57,7 @@ void finishObject(Ostacolo& object, std::optional<Color> tint) {
 
     features::makeGravestone(object);
     features::makeStretcher(object);
-    // TODO: guards with a flashlight.
+    features::makeGuard(object);
     features::addLights(object);
     features::makePushable(object);
     features::addFading(object);

@@ -205,6 +205,36 @@ TEST_F(GiantsTest, HangingWormWarnsBeforeItLungesButNotWhenTheHeroComesBackTooSo
     EXPECT_GT(worm.y(), drawnUp);
 }
 
+TEST_F(GiantsTest, DescendingWormSwallowsTheHeroUnlessItHasTakenTheCylinder) {
+    Entity& cylinder = addNamed("bomb1", {300, -300});
+    Enemy& worm = addGiant("verme", {0, -300}, {{"mode", "scende"}});
+    step(2);
+    worm.attiva();
+    step(2);
+    EXPECT_FALSE(worm.prontoAdEsplodere);
+    cylinder.setPosition(worm.position());
+    step(2);
+    ASSERT_TRUE(worm.prontoAdEsplodere);
+    EXPECT_FALSE(cylinder.visual()->isVisible);
+
+    // Nothing has set it off yet: it comes down the screen, and swallows him.
+    EXPECT_TRUE(within(20s, [] { return level().gameOverDone; }));
+    EXPECT_EQ(hero().vita, 0);
+}
+
+TEST_F(GiantsTest, ASwallowedCylinderBlowsTheWormUp) {
+    Entity& cylinder = addNamed("bomb1", {0, -300});
+    Enemy& worm = addGiant("verme", {0, -300}, {{"mode", "scende"}});
+    step(2);
+    worm.attiva();
+    cylinder.setPosition(worm.position());
+    step(2);
+    ASSERT_TRUE(worm.prontoAdEsplodere);
+    worm.uccidi();
+    EXPECT_TRUE(worm.morto);
+    EXPECT_FALSE(within(20s, [] { return level().gameOverDone; }));
+}
+
 TEST_F(GiantsTest, GiantLackingWhatTheLevelMustHoldSaysSoAndStaysIdle) {
     Enemy& worm = addGiant("verme", {0, -100}, {{"mode", "azzanna"}});
     Enemy& crocodile = addGiant("coccodrillo", {300, 250});

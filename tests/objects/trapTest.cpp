@@ -118,5 +118,53 @@ TEST_F(Trap, ASingleLeverStandsFurtherRightAndABrokenGrateNeverMoves) {
     EXPECT_EQ(grate.y(), home);
 }
 
+class Guard : public ObjectFixture {
+protected:
+    /// He stands 100 right of the hero, looking left at him unless `facesAway`.
+    Ostacolo& watching(const std::string& more = "", bool facesAway = false) {
+        Ostacolo& guard =
+            build(R"("tipo": "NPC", "sprite": "chr_zevoz", "isBandito": true, "x": 100, "y": 0)" + more);
+        alarm = &build(kAlarm);
+        wait(200ms);
+        // Turned only now, his beam still lies on the hero.
+        if (facesAway) guard.node()->xScale = -1;
+        guard.invoke("vigile");
+        return guard;
+    }
+    static constexpr const char* kAlarm =
+        R"("tipo": "arredo", "img": "scenes/arredi/gnomo", "chiave": "sgamato", "x": 300, "y": 200)";
+    Entity* alarm = nullptr;
+};
+
+TEST_F(Guard, CatchesTheHeroInHisBeamOnlyWhenHeFacesHim) {
+    for (const bool facesAway : {true, false}) {
+        Ostacolo& guard = watching("", facesAway);
+        // Before his first turn, on the first offer test.
+        guard.possibileAzione();
+        EXPECT_EQ(alarm->picked, !facesAway) << facesAway;
+        guard.remove();
+        alarm->remove();
+    }
+}
+
+TEST_F(Guard, AFriendlyGuardNeverCatchesTheHero) {
+    Ostacolo& guard = watching(R"(, "amico": true)");
+    guard.possibileAzione();
+    EXPECT_FALSE(alarm->picked);
+    EXPECT_TRUE(std::ranges::find(level().attraenti, &guard) != level().attraenti.end());
+}
+
+TEST_F(Guard, BittenFromBehindHeTurnsAndThenDies) {
+    Ostacolo& guard = watching();
+    TestZombie& zombie = addZombie({200, 0});
+    guard.colpito(&zombie);
+    EXPECT_FALSE(guard.morto);
+    EXPECT_TRUE(std::ranges::find(level().attraenti, &guard) == level().attraenti.end());
+    wait(300ms);
+    EXPECT_TRUE(guard.morto && guard.isRotto);
+    EXPECT_FALSE(guard.attrae);
+    EXPECT_EQ(guard.node()->xScale, -1) << "he turned to face it";
+}
+
 }  // namespace
 }  // namespace mirefall

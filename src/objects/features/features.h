@@ -25,6 +25,9 @@ void makePinata(Ostacolo& object);
 /// `barella`: a stretcher whose body falls off as a zombie at the hero's first touch (`classi` to choose
 /// from).
 void makeStretcher(Ostacolo& object);
+/// `isBandito`: a guard who watches with a flashlight once told `vigile`, and calls the object "sgamato" onto
+/// the hero he catches in his beam; `amico`: a friendly one, whose light shines on himself.
+void makeGuard(Ostacolo& object);
 /// `isGriglia`: a grate that one or two levers raise (`levaSingola`, `isGrigliaRotta`); scripts `apri` and
 /// `chiudi` it.
 void makeGrate(Ostacolo& object);
