@@ -30,6 +30,7 @@ constexpr double kTelevisionWidth = 95, kTelevisionHeight = 62;
 constexpr int kSplinters = 10;
 constexpr Vec2 kBlastCentre = screen::center + Vec2{100, -100};
 constexpr double kBlastImpulse = 0.3;
+constexpr Millis kOpeningTime = 300ms;
 
 /// At full saturation and value.
 Color colorOfHue(double hue) {
@@ -75,6 +76,7 @@ public:
         hideLoading();
         soundMng::effetto("tamb").play(0.5);
         soundMng::effetto("scarica2").play(0.5);
+        openName();
         for (const Square& square : squares_) {
             if (!square.isBreakable) continue;
             transition(square.shape,
@@ -89,6 +91,7 @@ private:
         Ref<Shape> shape;
         int column;  ///< Counts on each frame, which makes the dark band travel.
         bool isBreakable;
+        int gridColumn;  ///< Where it stands in the name, from 0.
     };
 
     void addSquares() {
@@ -98,13 +101,54 @@ private:
                 if (cell == kEmptyCell) continue;
                 const Vec2 centre = kTopLeft + Vec2{column + 0.5, row + 0.5} * kPitchUnits;
                 const auto shape = newRect(group_, centre.x, centre.y, kSquareUnits, kSquareUnits);
-                squares_.push_back({shape, column + 1, cell == kBreakableCell});
+                squares_.push_back({shape, column + 1, cell == kBreakableCell, column});
                 if (cell == kBreakableCell) shape->alpha = 0;
                 if (squares_.size() % kSquaresPerBody == 0)
                     shape->body().create(
                         {.type = BodyType::staticBody, .density = 1, .friction = 0.5, .bounce = 0.5});
             }
         }
+        closeUpName();
+    }
+
+    /// While the extra letter is unseen, the name would read with a hole in it: the letters before it and
+    /// those after it close up into one word in the middle of the screen, and open to let it in at the end.
+    void closeUpName() {
+        int firstBreakable = kColumns, lastBreakable = -1;
+        for (const Square& square : squares_)
+            if (square.isBreakable)
+                firstBreakable = std::min(firstBreakable, square.gridColumn),
+                lastBreakable = std::max(lastBreakable, square.gridColumn);
+        if (lastBreakable < 0) return;
+        double leftStart = screen::maxX, leftEnd = screen::minX, rightStart = screen::maxX,
+               rightEnd = screen::minX;
+        for (const Square& square : squares_) {
+            const double x = square.shape->x();
+            if (square.gridColumn < firstBreakable)
+                leftStart = std::min(leftStart, x), leftEnd = std::max(leftEnd, x);
+            else if (square.gridColumn > lastBreakable)
+                rightStart = std::min(rightStart, x), rightEnd = std::max(rightEnd, x);
+        }
+        // As between any two letters: one empty cell, two drawn columns, and a step to the next square.
+        const double closing = rightStart - leftEnd - (kSquaresPerCell + 1) * kPitchUnits;
+        const double offCentre = 2 * screen::centerX - leftStart - rightEnd;
+        leftShift_ = (closing + offCentre) / 2;
+        rightShift_ = -(closing - offCentre) / 2;
+        firstBreakable_ = firstBreakable;
+        lastBreakable_ = lastBreakable;
+        for (Square& square : squares_) square.shape->translate(shiftOf(square), 0);
+    }
+
+    double shiftOf(const Square& square) const {
+        return square.gridColumn < firstBreakable_  ? leftShift_
+               : square.gridColumn > lastBreakable_ ? rightShift_
+                                                    : 0;
+    }
+
+    void openName() {
+        for (const Square& square : squares_)
+            if (const double shift = shiftOf(square); shift != 0)
+                transition(square.shape, {.x = square.shape->x() - shift, .time = kOpeningTime});
     }
 
     void addFloor() {
@@ -169,6 +213,7 @@ private:
         co_await timers::start(1ms);
         for (const Square& square : squares_) {
             Body& body = square.shape->body();
+            if (shiftOf(square) != 0) transitions::cancel(square.shape);
             if (!body.exists()) {
                 square.shape->isVisible = false;
                 continue;
@@ -195,6 +240,8 @@ private:
     Ref<Group> group_, television_;
     Ref<Shape> casing_;
     std::vector<Square> squares_;
+    int firstBreakable_ = kColumns, lastBreakable_ = -1;
+    double leftShift_ = 0, rightShift_ = 0;
     double hue_ = 0;
     ListenerId colourCycle_ = 0;
 };

@@ -84,7 +84,7 @@ bool martelletto(Ostacolo& object) {
     }
     if (const Arma* weapon = hero().arma; weapon && weapon->usaCatana) {
         object.colpibile = false;
-        weapon->usaCatana(object);
+        weapon->usaCatana(object, true);
         return true;
     }
     return hasGlassBreaker;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/assets/spriteCatalogue.h"
 #include "objects/kinds.h"
 #include "objects/tail.h"
 #include "platform/core/log.h"
@@ -16,7 +17,7 @@ struct Kind {
     void (*build)(Ostacolo&);
 };
 
-// TODO: companions, step puzzles, hordes, dispensers, light beams, lawns, texts, webs and cables.
+// TODO: hordes, dispensers, light beams, lawns, texts, webs and cables.
 constexpr Kind kKinds[] = {
     {"arredo", kinds::arredo},
     {"assi", kinds::assi},
@@ -39,6 +40,9 @@ constexpr Kind kKinds[] = {
     {"piscina", kinds::piscina},
     {"pozza", kinds::pozza},
     {"vetri", kinds::vetri},
+    {"piattaforma_handler", kinds::piattaformaHandler},
+    {"calice", kinds::calice},
+    {"piattaforma", kinds::piattaforma},
 
 };
 
@@ -62,10 +66,28 @@ Entity* makeBystander(const Record& entry) {
     return survivor;
 }
 
+/// A friend that the level places; its level data says when it starts to fight.
+Entity* makeCompanion(const Record& entry) {
+    const std::string sheet = entry.isText("sprite") ? entry.text("sprite") + ".png" : "";
+    if (!findSpriteData(sheet)) {
+        print(entry.source(), ": skipped a companion whose \"sprite\" names no sheet");
+        return nullptr;
+    }
+    Figure* companion = level().creaAmico(sheet);
+    if (!companion) return nullptr;
+    finishFigure(*companion, entry);
+    companion->id = sheet;
+    kinds::addWalks(*companion);
+    return companion;
+}
+
 }  // namespace
 
 Entity* creaOstacolo(Record entry) {
-    return entry.text("tipo") == "superstite" ? makeBystander(entry) : makeObject(std::move(entry));
+    const std::string tipo = entry.text("tipo", "");
+    if (tipo == "superstite") return makeBystander(entry);
+    if (tipo == "amico") return makeCompanion(entry);
+    return makeObject(std::move(entry));
 }
 
 Ostacolo* makeObject(Record entry) {

@@ -1,12 +1,14 @@
 #include "play/gioco.h"
 
 #include "base/base.h"
+#include "figures/boosts/risorse.h"
 #include "media/effects/emittersManager.h"
 #include "media/images/animations.h"
 #include "media/sound/soundMng.h"
 #include "media/treeHelpers.h"
 #include "platform/platform.h"
 #include "play/actionButton.h"
+#include "play/boostClock.h"
 #include "play/controls/controls.h"
 #include "play/controls/desktopHints.h"
 #include "play/endBoard/gameOver.h"
@@ -37,6 +39,12 @@
 #include "world/wallMasks.h"
 
 namespace mirefall {
+namespace {
+
+/// The daily prize that doubles the experience of every level that day.
+constexpr int kDoubleExperiencePrize = 3;
+
+}  // namespace
 
 void Gioco::create(Group* view) {
     print("level loadeding");
@@ -67,7 +75,10 @@ void Gioco::build() {
     hideContents();
     placeHero();
     onSbam = powerHit;
-    // TODO: set up the friends' boosts with `risorsePiene`, `exp2x`, and in events `onDolcettoRaccolto`.
+    setUpBoosts();
+    exp2x = gameProgress::settings().premioDelGiorno == kDoubleExperiencePrize;
+    perShop.nonExs2x = !exp2x;
+    // TODO: in events, count the sweets with `onDolcettoRaccolto`.
     setUpControls();
     inventory::init();
     setUpActionButton();
@@ -171,6 +182,7 @@ void Gioco::destroy() {
 
     emittersManager::renew();
     removeChildrenEffects(contenitorediTutto);
+    risorse::free();
     const gioco::Departure leaving = gioco::departure();
     // The dialogue goes with the layers. Freeing its board would play on into the next line.
     close();

@@ -10,5 +10,8 @@ namespace mirefall::armi {
 Arma* creaArma(Record entry);
 /// Whether a weapon in flight meets that thing, rather than passing through it.
 bool isInTheWay(const Entity& other);
+/// Gives a picture the burst of a broken appliance, a weapon's or any other: the action, run as it breaks,
+/// makes room in the picture and fills it with smoke, flame and sparks.
+Action creaElettrodomestico(Ref<Container> picture);
 
 }  // namespace mirefall::armi

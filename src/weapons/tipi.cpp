@@ -19,27 +19,35 @@ constexpr WeaponKind kKinds[] = {
     {.name = "libro", .forza = 1, .w = 24, .h = 16, .halfHeight = 4, .suono = "fogli",
      .suonoCaduto = "droppato", .costruttore = creaLibro},
 
-    // Appliances. TODO: their screens, lights and sounds, and the burst when they break.
+    // Appliances, switched on where they lie.
     {.name = "tostapane", .forza = 1, .w = 26, .h = 28, .halfHeight = 6, .suono = "elettrodomestico",
-     .suonoCaduto = "oggettoPesanteCade", .infiammatore = true},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaTostapane, .infiammatore = true},
     {.name = "tv", .forza = 3, .w = 32, .h = 28, .halfHeight = 6, .suono = "tv",
-     .suonoCaduto = "oggettoPesanteCade", .infiammatore = true, .ySchermo = 5},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaTv, .infiammatore = true, .ySchermo = 5},
     {.name = "tv2", .forza = 3, .w = 48, .h = 36, .halfHeight = 2, .suono = "tv",
-     .suonoCaduto = "oggettoPesanteCade", .infiammatore = true, .ySchermo = 1},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaTv, .infiammatore = true, .ySchermo = 1},
     {.name = "pc", .forza = 3, .w = 32, .h = 28, .halfHeight = 6, .suono = "tv",
-     .suonoCaduto = "oggettoPesanteCade", .infiammatore = true},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaPc, .infiammatore = true},
     {.name = "pc2", .forza = 3, .w = 32, .h = 28, .halfHeight = 6, .suono = "tv",
-     .suonoCaduto = "oggettoPesanteCade", .yInMano = 16, .infiammatore = true},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaElettrodomestico, .yInMano = 16, .infiammatore = true},
     {.name = "microonde", .forza = 3, .w = 34, .h = 20, .halfHeight = 6, .suono = "tv",
-     .suonoCaduto = "oggettoPesanteCade", .infiammatore = true},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaElettrodomestico, .infiammatore = true},
     {.name = "lampada", .forza = 1, .w = 8, .h = 28, .halfHeight = 6, .suono = "crashVetro",
-     .suonoCaduto = "oggettoCade", .infiammatore = true},
+     .suonoCaduto = "oggettoCade", .costruttore = creaLampada, .infiammatore = true},
     {.name = "radio", .forza = 1, .w = 24, .h = 28, .halfHeight = 6, .suono = "elettrodomestico",
-     .suonoCaduto = "oggettoPesanteCade", .infiammatore = true},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaRadio, .infiammatore = true},
     {.name = "mixer", .forza = 1, .w = 30, .h = 26, .halfHeight = 5, .suono = "elettrodomestico",
-     .suonoCaduto = "oggettoPesanteCade", .infiammatore = true},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaElettrodomestico, .infiammatore = true},
     {.name = "frullatore", .forza = 2, .w = 18, .h = 28, .halfHeight = 5, .suono = "elettrodomestico",
-     .suonoCaduto = "oggettoPesanteCade", .infiammatore = true},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaElettrodomestico, .infiammatore = true},
+
+    // Lights and flames.
+    {.name = "lampadaOspedale", .forza = 2, .w = 36, .h = 120, .halfHeight = 6, .suono = "crashVetro",
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaLampadaOspedale, .yInMano = 4, .infiammatore = true},
+    {.name = "candelabro", .forza = 2, .w = 22, .h = 30, .halfHeight = 5, .suono = "padellata",
+     .suonoCaduto = "oggettoCade", .costruttore = creaCandelabro},
+    {.name = "tizzone", .forza = 1, .w = 36, .h = 12, .halfHeight = 4, .suono = "fuocoPiccolo",
+     .suonoCaduto = "oggettoCade", .costruttore = creaFuoco, .infiammatore = true},
 
     // The kitchen.
     {.name = "piatto", .forza = 1, .w = 26, .h = 24, .halfHeight = 4, .suono = "crashVetro",
@@ -136,20 +144,29 @@ constexpr WeaponKind kKinds[] = {
     {.name = "paccoLab3", .forza = 3, .w = 22, .h = 30, .halfHeight = 6, .suono = "padellata",
      .suonoCaduto = "oggettoPesanteCade", .costruttore = noOmbra},
 
-    // TODO: blades strike by themselves while carried, and the extinguisher sprays.
+    // What strikes while it is carried, and the extinguisher.
     {.name = "catana", .forza = 3, .w = 56, .h = 10, .halfHeight = 4, .suono = "lancia2",
-     .suonoCaduto = "oggettoCade", .durata = 12},
+     .suonoCaduto = "oggettoCade", .costruttore = creaKatana, .durata = 12},
     {.name = "machete", .forza = 2, .w = 42, .h = 12, .halfHeight = 4, .suono = "lancia2",
-     .suonoCaduto = "oggettoCade", .durata = 8},
+     .suonoCaduto = "oggettoCade", .costruttore = creaKatana, .durata = 8},
     {.name = "motosega", .forza = 4, .w = 54, .h = 22, .halfHeight = 5, .suono = "motosega",
-     .suonoCaduto = "oggettoPesanteCade", .durata = 20},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaMotosega, .durata = 20},
     {.name = "estintore", .forza = 2, .w = 18, .h = 32, .halfHeight = 5, .suono = "estintore",
-     .suonoCaduto = "oggettoPesanteCade"},
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaEstintore},
 
-    // TODO: the petrol bomb bursts into flames, and the trap is laid where it lands.
+    // What goes off after it lands, and what works where it is put.
     {.name = "polenta", .forza = 1, .w = 12, .h = 34, .halfHeight = 4, .suono = "crashVetro",
-     .infiammatore = true},
-    {.name = "trappola", .forza = 1, .w = 34, .h = 14, .halfHeight = 4, .suono = "oggettoCade"},
+     .costruttore = creaPolenta, .infiammatore = true},
+    {.name = "petardo", .forza = 1, .w = 12, .h = 22, .halfHeight = 4, .suono = "oggettoCade",
+     .suonoCaduto = "droppato", .costruttore = creaPetardo},
+    {.name = "piccioneBomba", .forza = 1, .w = 30, .h = 26, .halfHeight = 5, .suono = "piccione",
+     .suonoCaduto = "droppato", .costruttore = creaPiccione},
+    {.name = "trappola", .forza = 1, .w = 34, .h = 14, .halfHeight = 4, .suono = "oggettoCade",
+     .costruttore = creaTrappola},
+    {.name = "campanella", .forza = 1, .w = 16, .h = 20, .halfHeight = 4, .suono = "padellata",
+     .suonoCaduto = "oggettoCade", .costruttore = creaCampanella},
+    {.name = "torretta", .forza = 2, .w = 28, .h = 30, .halfHeight = 6, .suono = "elettrodomestico",
+     .suonoCaduto = "oggettoPesanteCade", .costruttore = creaTorretta},
 };
 // clang-format on
 

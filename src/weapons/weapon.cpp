@@ -3,7 +3,9 @@
 #include "media/sound/soundMng.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/display/screen.h"
 #include "weapons/armi.h"
+#include "world/light.h"
 #include "world/services.h"
 
 namespace mirefall::armi {
@@ -121,6 +123,7 @@ void Weapon::posiziona(const Hero& ch) {
         aTerra = true;
     }
     immagine->setPosition(x(), y() + drop);
+    keepLightOnPicture();
 }
 
 void Weapon::placeInHands(const Hero& ch) {
@@ -138,9 +141,28 @@ void Weapon::placeInHands(const Hero& ch) {
         immagine->xScale = facing;
     }
     immagine->setPosition(place);
+    keepLightOnPicture();
+}
+
+Ref<Light> Weapon::accendi(Color color, double scale) {
+    luceSullImmagine_ = true;
+    keepLightOnPicture();
+    const Vec2 at = position() + shiftLuce - Vec2{0, height() / 2} - screen::center;
+    const Ref<Light> light =
+        lights::creaLuce({.x = at.x, .y = at.y, .color = color, .scale = scale, .follower = this});
+    if (light) light->alpha = color.a;
+    return light;
+}
+
+// The light system keeps a light at the middle of its follower, moved by the follower's `shiftLuce`.
+void Weapon::keepLightOnPicture() {
+    if (!luceSullImmagine_) return;
+    const Vec2 pictureMiddle = immagine->position() - Vec2{0, immagine->height() / 2};
+    shiftLuce = pictureMiddle + shiftLuceImmagine - Vec2{x(), y() - height() / 2};
 }
 
 void Weapon::pose(Pose pose) {
+    if (nonAnimare && pose != Pose::endTurn) return;
     const bool isUpright = node()->rotation != 0 && immagine->isSeq("stayRuotata");
     switch (pose) {
         case Pose::stay: return play("stay");
@@ -170,7 +192,7 @@ void Weapon::caos() {
 void Weapon::rompi() {
     if (std::exchange(rottoDone_, true)) return;
     isRotto = true;
-    play("rotto");
+    if (!nonAnimare) play("rotto");
     onRotto();
     rimuoviBody();
     if (!nonRicreare && exists())
@@ -191,6 +213,10 @@ bool Weapon::invokeMethod(std::string_view name, const ScriptArgs& args) {
         {"colpito", [](Weapon& self, const ScriptArgs&) { self.colpito(nullptr); }},
         {"raccogli", [](Weapon& self, const ScriptArgs&) { self.raccogli(); }},
     };
+    if (name == "spegni" && spegniApparecchio) {
+        spegniApparecchio();
+        return true;
+    }
     if (invokeFrom(kMethods, *this, name, args) || Arma::invokeMethod(name, args)) return true;
     if (!immagine->isSeq(name)) return false;
     play(name);

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "media/images/smartSprite.h"
+#include "ui/hud/lifeBar.h"
 #include "weapons/tipi.h"
 #include "world/arma.h"
 #include "world/level.h"
+#include "world/light.h"
 
 namespace mirefall::armi {
 
@@ -36,6 +38,20 @@ public:
     Hook<void(Entity& target)> onColpisci;
     Hook<void(Entity& target)> infilza;  ///< Takes the place of the hit when it `isForca`.
 
+    // What some kinds add, in kinds/.
+    bool isElettrodomestico = false, isMotosega = false;
+    bool nonAnimare = false;   ///< Keeps the animation it has when carried, thrown or broken.
+    bool spento = false;       ///< A television or a computer that has been switched off.
+    bool isSpento = false;     ///< A radio that has been switched off.
+    Action spegniApparecchio;  ///< Switches it off; level data asks for it as "spegni".
+    Ref<Shape> schermo;        ///< The glowing screen of a television or a computer.
+    Vec2 posLuce;              ///< A lamp's glow, from the foot of its picture.
+    Ref<LifeBar> barra;        ///< How many strikes a blade has left.
+    Vec2 shiftLuceImmagine;    ///< Where its own light sits, from the middle of its picture.
+    /// Lights it at the middle of its picture, wherever the picture goes. Null, with the light still to come,
+    /// while the level's lights are not made yet.
+    Ref<Light> accendi(Color color, double scale);
+
 protected:
     bool invokeMethod(std::string_view name, const ScriptArgs& args) override;
 
@@ -46,6 +62,7 @@ private:
     bool canBePickedUp(Hero& ch);
     void posiziona(const Hero& ch);
     void placeInHands(const Hero& ch);
+    void keepLightOnPicture();
 
     // The flight, in flight.cpp.
     void listenToContacts();
@@ -61,7 +78,8 @@ private:
     Entity* zombieMirato_ = nullptr;  ///< It is hit at the end of a flight that nothing has interrupted.
     double shiftX_ = 5;               ///< How far ahead of the hero's middle it is carried.
     double scartoY_ = 0;              ///< How high its picture flies.
-    int blowsLeft_ = 0;               ///< As a lure.
+    bool luceSullImmagine_ = false;
+    int blowsLeft_ = 0;  ///< As a lure.
     bool rottoDone_ = false;
 };
 

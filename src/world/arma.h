@@ -35,8 +35,12 @@ public:
     std::optional<double> posizioneInizialeY;  ///< How high it rests on furniture.
     Action onAfterUsed;
 
-    Action spray;                   ///< Only an extinguisher has it.
-    Hook<void(Entity&)> usaCatana;  ///< Only a blade has it: swings at a breakable.
+    bool isTizzone = false;  ///< A burning brand, which sets alight what can be lit.
+    bool isCatana = false;   ///< A blade or a chainsaw, which strikes while carried.
+    bool isEstintore = false;
+    Action spray;  ///< Only an extinguisher has it.
+    /// Only a blade has it: one strike at `target`; `aFreddo` spares the blade's edge.
+    Hook<void(Entity& target, bool aFreddo)> usaCatana;
 };
 
 }  // namespace mirefall

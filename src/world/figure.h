@@ -144,6 +144,7 @@ public:
     bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
     bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;
     bool isKnockedDown = false, arso = false;
+    bool colpendo = false;  ///< It was hit, and has not got up from a knock-down since.
     bool feedbackAttivazione = false, aspettaCreazioneOgg = false, uccisoDaBoost = false;
     Action sveglia;  ///< Set while it lies or eats; called in place of making it active.
     Action onColpito2, onMorto2, svuotaPuntaspilli;

@@ -30,9 +30,18 @@ constexpr Vec2 kBloodSpots[] = {
 };
 constexpr int kDropPictures = 3;
 
+/// A counter's label while it is up and not yet fading: a second gain of the same kind adds to it.
+struct RisingLabel {
+    Counter counter;
+    int amount;
+    Ref<Group> line;
+    Ref<Label> label;
+};
+
 struct Fortunes {
     int labelsShowing = 0;
     Ref<Group> labels, blood;
+    std::vector<RisingLabel> rising;
     bool isBlackoutLocked = false;
 };
 
@@ -40,8 +49,35 @@ Fortunes& fortunes() {
     return level().state<Fortunes>();
 }
 
-Task floatLabel(std::string text, bool isLoss) {
+std::string captionOf(Counter counter, int amount, bool isDoubled) {
+    return concat(txtMng::getStory(counter == Counter::exp ? kExperienceCaption : kKillsCaption), " ",
+                  amount > 0 ? "+" : "", amount, isDoubled ? " (2x)" : "");
+}
+
+/// Waits, then fades it out as it rises, and lets its place go.
+void fadeWhenRead(const Ref<Group>& line) {
+    transition(line, {.y = line->y() - kLabelSpacing, .alpha = 0, .delay = 1500ms}, [line] {
+        Fortunes& state = fortunes();
+        std::erase_if(state.rising, [&line](const RisingLabel& rising) { return rising.line == line; });
+        line->remove();
+        --state.labelsShowing;
+    });
+}
+
+/// Labels that overlap in time stack upwards. A gain of a kind whose label is still up is added to it
+/// instead, so that a run of kills reads "Kills +5" and not as a tower of "+1".
+void floatLabel(Counter counter, int amount, bool isDoubled) {
     Fortunes& state = fortunes();
+    const bool isLoss = amount < 0;
+    for (RisingLabel& rising : state.rising) {
+        if (rising.counter != counter || (rising.amount < 0) != isLoss) continue;
+        rising.amount += amount;
+        rising.label->setText(captionOf(counter, rising.amount, isDoubled));
+        transitions::cancel(rising.line);
+        rising.line->alpha = 1;
+        return fadeWhenRead(rising.line);
+    }
+
     if (!state.labels) {
         state.labels = newGroup(level().realMainFrame);
         level().escludiDaScreen.push_back(state.labels);
@@ -49,16 +85,14 @@ Task floatLabel(std::string text, bool isLoss) {
     state.labels->toFront();
     const Ref<Group> line =
         newGroup(state.labels, screen::centerX, kFirstLabelY - kLabelSpacing * state.labelsShowing++);
-    const Ref<Label> label =
-        createLabel(line, {.text = std::move(text), .fontSize = 16, .align = Align::center});
+    const Ref<Label> label = createLabel(
+        line, {.text = captionOf(counter, amount, isDoubled), .fontSize = 16, .align = Align::center});
     label->isOutlined = true;
     if (isLoss) label->setFillColor(kLossColor);
+    state.rising.push_back({counter, amount, line, label});
 
     line->alpha = 0;
-    co_await transition(line, {.alpha = 1});
-    co_await transition(line, {.y = line->y() - kLabelSpacing, .alpha = 0, .delay = 1500ms});
-    line->remove();
-    --state.labelsShowing;
+    transition(line, {.alpha = 1}, [line] { fadeWhenRead(line); });
 }
 
 void switchTorch(bool on) {
@@ -75,9 +109,7 @@ void upgrade(Counter counter, int amount) {
     const bool isExperience = counter == Counter::exp, isDoubled = isExperience && scene.exp2x;
     if (isDoubled) amount *= 2;
     (isExperience ? scene.exp : scene.kills) += amount;
-    floatLabel(concat(txtMng::getStory(isExperience ? kExperienceCaption : kKillsCaption), " ",
-                      amount > 0 ? "+" : "", amount, isDoubled ? " (2x)" : ""),
-               amount < 0);
+    floatLabel(counter, amount, isDoubled);
 }
 
 void sangueSpread(Group* parent, double dropScale) {

@@ -43,6 +43,10 @@ struct Makers {
     Hook<std::vector<Enemy*>(Record options)> generaZombie;
     /// From `fileName`, `dati` and `female`.
     Hook<Figure*(Record entry)> creaSuperstite;
+    /// Gives a picture an appliance's burst; what it gives back sets the burst off as the thing breaks.
+    Hook<Action(Ref<Container> picture)> creaElettrodomestico;
+    /// A friend as a companion, from the sheet `fileName`.
+    Hook<Figure*(std::string_view fileName)> creaAmico;
     /// What a dead zombie leaves, or null.
     Hook<Entity*(Entity& source, bool isAmmo)> creaRisorsa;
     /// Bursts three sheets of paper for each of `quanti`; upwards when `dir` is 1.
@@ -65,8 +69,12 @@ struct LevelServices {
     Hook<void(bool)> showControls;
     /// Plays lines `from` to `to` on the dialogue board.
     Hook<void(int from, std::optional<int> to, Action onEnd)> updateConversation;
+    /// Takes the dialogue board away, without calling back.
+    Action nascondiConversazione;
     /// The same with its choice points and line events; `source` may be null.
     Hook<void(int from, std::optional<int> to, Entity* source, Action onEnd)> converse;
+    /// Starts the boost of the friend of that name.
+    Hook<void(std::string_view amico)> eseguiBoost;
     /// Plays the verdict on a string of choices.
     Hook<void(std::string_view verdict)> valutazione;
     /// Whether the bestiary has unlocked an entry, such as "zombie_5".
@@ -95,6 +103,15 @@ struct ObjectiveState {
 struct AmmoRequest {
     std::string arma;
     int tot = 1;
+};
+
+/// A friend's boost while it runs.
+struct Boost {
+    int time = 50, timeMax = 50;  ///< Seconds.
+    std::string tipo;             ///< The friend's name.
+    bool on = true;               ///< False once it has ended; its effect watches this.
+    Action distruttore;           ///< Ends its effect.
+    Ref<Group> oggetto;           ///< Its icon and bar in the HUD, from its first tick on.
 };
 
 /// Names an entry of the frame list; 0 names none.
@@ -177,17 +194,22 @@ public:
     Control* levettaFuoco = nullptr;
     bool walkerOff = true, raccogliOff = false, comboOn = false;
     bool amiciCombattivi = false;  ///< The companions follow him and fight.
+    /// The friends' boosts that run, by friend.
+    std::map<std::string, std::shared_ptr<Boost>, std::less<>> boost;
     double forzaCh = 1;
     std::optional<Target> illumina;  ///< What the lever aims at.
+
+    // A puzzle solved in steps: goblets, plates and the item reactions of close-ups count.
+    std::optional<int> piattaforme;  ///< Steps solved; absent in a level without a counter.
+    Hook<void(int quante)> onPiattaformaRisolta;
+    int numeratore = 0;  ///< Goblets and plates built so far.
 
     // The key items that open every lock of their kind.
     bool passpartu = false, fusibile = false, tronchesi = false;
 
     // Special interactions.
-    Enemy* bossCorrente = nullptr;   ///< The boss being fought, which the spots can finish off.
-    int fialaIdx = 0;                ///< The next vial for those spots; 0 before the first.
-    std::optional<int> piattaforme;  ///< Solved hotspots, while a step puzzle counts them.
-    Hook<void(int solved)> onPiattaformaRisolta;
+    Enemy* bossCorrente = nullptr;  ///< The boss being fought, which the spots can finish off.
+    int fialaIdx = 0;               ///< The next vial for those spots; 0 before the first.
 
     // The action protocol.
     int apribili = 0;  ///< How many containers the level has.
@@ -214,6 +236,7 @@ public:
         bool fuoco = false, portaChiusa = false, amiciAttivi = false, nonExs2x = false;
         bool catenaccio = false, fusibile = false;       ///< Bolt cutters, a fuse.
         bool qualsiasiArma = false;                      ///< He has a gun and no silencer.
+        bool camera = false;                             ///< A security camera watches.
         std::map<std::string, int, std::less<>> fucili;  ///< The owned guns' upgrade levels.
     } perShop;
 

@@ -22,6 +22,7 @@ struct Roles {
     // Figures.
     bool isPersonaggio = false, isPersonaggioPrincipale = false, isSuperstite = false, isAmico = false;
     bool isNPC = false, isRobot = false;
+    bool isStereo = false;  ///< The music box of Larsen's boost.
     bool isZombie = false, isBoss = false, isPiccolo = false, isGatto = false, isOrda = false;
     // Things that fly.
     bool isArma = false, isProiettile = false;

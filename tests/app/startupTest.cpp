@@ -191,6 +191,34 @@ TEST_F(Intro, TheBlastThrowsEveryThirdSquareAndTheCallbackComesOnceThreeSecondsL
     EXPECT_TRUE(logo->isRemoved());
 }
 
+// While the game loads the extra letter is unseen, and the name reads as one word in the middle; at the end
+// the letters open to the places of the grid, and the extra one blinks in the slot between them.
+struct IntroLoading : RunFixture {};
+
+TEST_F(IntroLoading, TheNameHasNoHoleUntilTheExtraLetterComes) {
+    soundMng::initSoundEffects();
+    const Ref<Group> logo = splash::play([] {});
+    wait(1s);
+    const auto columns = [&logo] {
+        std::vector<double> xs;
+        for (Node* child : logo->children())
+            if (child->width() == 5 && child->alpha > 0) xs.push_back(child->x());
+        std::ranges::sort(xs);
+        double widest = 0;
+        for (std::size_t i = 1; i < xs.size(); ++i) widest = std::max(widest, xs[i] - xs[i - 1]);
+        return std::tuple{xs.front(), xs.back(), widest};
+    };
+    const auto [left, right, widest] = columns();
+    EXPECT_NEAR((left + right) / 2, screen::centerX, 4);
+    EXPECT_LE(widest, 3 * 7) << "no more than one empty cell between letters";
+
+    splash::animazione();
+    wait(400ms);
+    const auto [openLeft, openRight, openWidest] = columns();
+    EXPECT_DOUBLE_EQ(openLeft, screen::centerX - 280 + 3.5);
+    EXPECT_GE(openWidest, 5 * 7) << "the slot where the extra letter blinks";
+}
+
 TEST_F(Intro, GoesNoFurtherWhenTheAppIsTooOld) {
     util::state().abort = true;
     wait(10s);

@@ -135,3 +135,193 @@ TEST_F(BossesTest, KnifesHitBoxTurnsWithItInDegrees) {
 
 }  // namespace
 }  // namespace mirefall
+
+namespace mirefall {
+namespace {
+
+class GiantsTest : public BossesTest {
+public:
+    static Entity& addNamed(std::string chiave, Vec2 offset) {
+        Entity& thing = addThing(offset);
+        thing.chiave = chiave;
+        level().oggettiByChiave[thing.chiave] = &thing;
+        return thing;
+    }
+    static Enemy& addGiant(std::string_view tipo, Vec2 offset, Record entry = {}) {
+        Enemy& giant = addBoss(tipo, offset);
+        giant.def = std::move(entry);
+        giant.hasDef = true;
+        return giant;
+    }
+    bool logged(std::string_view words) const {
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& line) { return line.find(words) != line.npos; });
+    }
+};
+
+// A dead giant used to die again at every hit, each time for experience.
+TEST_F(GiantsTest, DeadCrocodileAndWormTakeNoMoreHits) {
+    Enemy& crocodile = addGiant("coccodrillo", {300, 200});
+    Enemy& worm = addGiant("verme", {-300, -100});
+    crocodile.immortale = false;
+    for (Enemy* giant : {&crocodile, &worm}) giant->colpisci({.forza = *giant->vita});
+    wait(100ms);
+    ASSERT_TRUE(crocodile.morto && worm.morto) << "a life of exactly 0 is death";
+    const int exp = level().exp;
+
+    wait(3500ms);
+    for (Enemy* giant : {&crocodile, &worm}) giant->colpisci({.forza = 10});
+    EXPECT_EQ(level().exp, exp);
+    EXPECT_EQ(crocodile.vita, 0);
+}
+
+TEST_F(GiantsTest, WormShrugsOffHitsForThreeSecondsAfterOne) {
+    Enemy& worm = addGiant("verme", {-300, -100});
+    worm.colpisci({.forza = 10});
+    worm.colpisci({.forza = 10});
+    EXPECT_EQ(worm.vita, 490);
+    wait(3100ms);
+    worm.colpisci({.forza = 10});
+    EXPECT_EQ(worm.vita, 480);
+}
+
+TEST_F(GiantsTest, HangingWormWarnsBeforeItLungesButNotWhenTheHeroComesBackTooSoon) {
+    addNamed("bruciatore", {300, 300});
+    Enemy& worm = addGiant("verme", {0, -100}, {{"mode", "azzanna"}});
+    step(2);
+    const double rest = worm.y();
+    step(148);
+    EXPECT_EQ(worm.y(), rest) << "still warning";
+    step(20);
+    ASSERT_GT(worm.y(), rest);
+
+    // He steps aside for a moment, and is back before it has drawn itself up.
+    hero().setPosition(screen::center + Vec2{300, 0});
+    step(5);
+    const double drawnUp = worm.y();
+    ASSERT_GT(drawnUp, rest);
+    hero().setPosition(screen::center);
+    step(3);
+    EXPECT_GT(worm.y(), drawnUp);
+}
+
+TEST_F(GiantsTest, DescendingWormSwallowsTheHeroUnlessItHasTakenTheCylinder) {
+    Entity& cylinder = addNamed("bomb1", {300, -300});
+    Enemy& worm = addGiant("verme", {0, -300}, {{"mode", "scende"}});
+    step(2);
+    worm.attiva();
+    step(2);
+    EXPECT_FALSE(worm.prontoAdEsplodere);
+    cylinder.setPosition(worm.position());
+    step(2);
+    ASSERT_TRUE(worm.prontoAdEsplodere);
+    EXPECT_FALSE(cylinder.visual()->isVisible);
+
+    // Nothing has set it off yet: it comes down the screen, and swallows him.
+    EXPECT_TRUE(within(20s, [] { return level().gameOverDone; }));
+    EXPECT_EQ(hero().vita, 0);
+}
+
+TEST_F(GiantsTest, ASwallowedCylinderBlowsTheWormUp) {
+    Entity& cylinder = addNamed("bomb1", {0, -300});
+    Enemy& worm = addGiant("verme", {0, -300}, {{"mode", "scende"}});
+    step(2);
+    worm.attiva();
+    cylinder.setPosition(worm.position());
+    step(2);
+    ASSERT_TRUE(worm.prontoAdEsplodere);
+    worm.uccidi();
+    EXPECT_TRUE(worm.morto);
+    EXPECT_FALSE(within(20s, [] { return level().gameOverDone; }));
+}
+
+TEST_F(GiantsTest, GiantLackingWhatTheLevelMustHoldSaysSoAndStaysIdle) {
+    Enemy& worm = addGiant("verme", {0, -100}, {{"mode", "azzanna"}});
+    Enemy& crocodile = addGiant("coccodrillo", {300, 250});
+    const Vec2 wormAt = worm.position(), crocodileAt = crocodile.position();
+    crocodile.attiva();
+    wait(6s);
+    EXPECT_TRUE(logged("\"bruciatore\""));
+    EXPECT_TRUE(logged("\"spotCoccodrillo\""));
+    EXPECT_EQ(worm.position(), wormAt);
+    EXPECT_NEAR(crocodile.x(), crocodileAt.x, 0.01);
+    EXPECT_FALSE(level().gameOverDone);
+}
+
+TEST_F(GiantsTest, CrocodileWaitsByTheArchUntilTheHeroComesDownAndTakesHimShieldOrNot) {
+    const Entity& arch = addNamed("arco", {0, 50});
+    addNamed("spotCoccodrillo", {0, 150});
+    Enemy& crocodile = addGiant("coccodrillo", {500, 150});
+    hero().setPosition(screen::center + Vec2{-300, 0});
+    step(2);
+    crocodile.attiva();
+    wait(12s);
+    EXPECT_NEAR(crocodile.x(), arch.x() + 300, 2);
+    EXPECT_FALSE(level().gameOverDone);
+
+    hero().scudo = true;
+    hero().setPosition(screen::center + Vec2{-300, 100});
+    EXPECT_TRUE(within(10s, [] { return level().gameOverDone; }));
+    EXPECT_EQ(hero().vita, 0);
+    EXPECT_LT(crocodile.x(), arch.x() + 300);
+}
+
+TEST_F(GiantsTest, TenthSwarmButterflyAndEveryLaterOneBringThePrize) {
+    Entity& prize = addNamed("k2", {300, 300});
+    std::vector<Enemy*> swarm;
+    for (int i = 0; i < 11; ++i)
+        swarm.push_back(&addGiant("falenona", {-300 + 20.0 * i, 200}, {{"mode", "sciame"}}));
+    wait(1100ms);
+    for (int i = 0; i < 9; ++i) swarm[i]->muori();
+    EXPECT_FALSE(prize.picked || prize.position() == hero().position());
+    swarm[9]->muori();
+    EXPECT_EQ(prize.position(), hero().position());
+    prize.setPosition(screen::center + Vec2{300, 300});
+    swarm[10]->muori();
+    EXPECT_EQ(prize.position(), hero().position());
+}
+
+}  // namespace
+}  // namespace mirefall
+
+namespace mirefall {
+namespace {
+
+class MouldMonsterTest : public BossesTest {
+public:
+    /// Wakes it at `offset` from the hero, and holds it there.
+    Enemy& awake(Vec2 offset) {
+        Enemy& monster = addBoss("bambinoMostro", offset);
+        monster.invoke("inizializza");
+        EXPECT_TRUE(within(6s, [&] { return monster.isAttivo; }));
+        const Vec2 at = monster.position();
+        level().addFrameEntry([&monster, at] { monster.setPosition(at); });
+        return monster;
+    }
+};
+
+TEST_F(MouldMonsterTest, BurrowsOnlyWhenTheHeroGetsFarToItsRightOrBelowIt) {
+    Enemy& monster = awake({350, 0});
+    bool everBurrowed = false;
+    for (int frame = 0; frame < 520; ++frame) {
+        step(1);
+        everBurrowed |= monster.setIsSensor;
+    }
+    EXPECT_FALSE(everBurrowed) << "350 to its left, he is still in reach";
+
+    hero().setPosition(monster.position() + Vec2{350, 0});
+    EXPECT_TRUE(within(9s, [&] { return monster.setIsSensor; }));
+}
+
+TEST_F(MouldMonsterTest, NoBlowKillsItButItsFinaleDoes) {
+    Enemy& monster = awake({-200, 0});
+    monster.colpisci({.forza = 1000});
+    EXPECT_FALSE(monster.morto);
+    const int kills = level().kills;
+    monster.invoke("uccidi");
+    EXPECT_TRUE(monster.morto);
+    EXPECT_EQ(level().kills, kills);
+}
+
+}  // namespace
+}  // namespace mirefall

@@ -91,14 +91,12 @@ TEST_F(ProgressionTest, TheObjectivesScreenListsGoalsAndClosesWhileItIsStillFill
 }
 
 TEST_F(ProgressionTest, TheBestiaryTakesEachKnownKindOnceNewestFirst) {
-    // The dog has a row but no monster yet: it stays locked.
-    for (const char* sheet :
-         {"zombie_1.png", "zombie_42.png", "zombie_1.png", "tv.png", "zombie_2", "zombie_dog.png"})
+    // What names no row stays locked; every row now has its monster.
+    for (const char* sheet : {"zombie_1.png", "zombie_42.png", "zombie_1.png", "tv.png", "zombie_2"})
         diario::sblocca(sheet);
     EXPECT_EQ(gameProgress::readSaveData()->zs, (std::vector{60, 1}));
     EXPECT_TRUE(diario::isSbloccato("zombie_42"));
     EXPECT_FALSE(diario::isSbloccato("zombie_2"));
-    EXPECT_FALSE(diario::isSbloccato("zombie_dog"));
     progress().zs.push_back(99);
     EXPECT_EQ(diario::entries().size(), 2u);
 }

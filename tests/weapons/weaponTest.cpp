@@ -1,40 +1,12 @@
-#include "support/levelFixture.h"
-#include "weapons/armi.h"
-#include "weapons/weapon.h"
+#include "weapons/weaponFixture.h"
 
 namespace mirefall {
 namespace {
 
 using armi::Weapon;
 
-class WeaponTest : public LevelFixture {
+class WeaponTest : public WeaponFixture {
 protected:
-    WeaponTest() { creaBodyCh(hero()); }
-
-    static Weapon& addWeapon(std::string_view tipo, Vec2 offset = {}, Record entry = {}) {
-        entry.set("tipo", tipo);
-        entry.set("x", offset.x);
-        entry.set("y", offset.y);
-        auto& weapon = static_cast<Weapon&>(*armi::creaArma(entry));
-        weapon.isOggettoVicino = true;
-        level().oggetti.push_back(&weapon);
-        creaOggetto(weapon);
-        return weapon;
-    }
-
-    Weapon& carry(std::string_view tipo) {
-        Weapon& weapon = addWeapon(tipo);
-        wait(150ms);
-        EXPECT_EQ(hero().arma, &weapon);
-        return weapon;
-    }
-
-    static void throwAt(Target target) {
-        level().illumina = target;
-        std::exchange(hero().arma, nullptr)->usa(1);
-        hero().isUp = false;
-    }
-
     static int forksIn(const Enemy& zombie) {
         return std::ranges::count_if(zombie.sprite()->children(), [](Node* child) {
             const auto* sprite = dynamic_cast<SmartSprite*>(child);
@@ -52,9 +24,13 @@ TEST_F(WeaponTest, EveryKindIsCarriedThrownAndBrokenWithItsOwnResources) {
         weapon.pose(Arma::Pose::run);
         throwAt(zombie);
         wait(250ms);
-        EXPECT_TRUE(weapon.isRotto);
+        // What cannot break only lands; the petrol bomb's blast finishes what the bottle began.
+        EXPECT_EQ(weapon.isRotto, !weapon.indistruttibile);
         EXPECT_FALSE(weapon.isUsing);
-        EXPECT_EQ(*zombie.vita, weapon.isForca ? 3 : 3 - kind.forza);
+        if (kind.name == "polenta")
+            EXPECT_LE(*zombie.vita, 0);
+        else
+            EXPECT_EQ(*zombie.vita, weapon.isForca ? 3 : 3 - kind.forza);
         if (!kind.suonoCaduto.empty()) soundMng::effetto(kind.suonoCaduto);
         zombie.remove();
     }

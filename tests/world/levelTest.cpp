@@ -174,6 +174,33 @@ TEST_F(LevelTest, CountersDoubleExperienceAndRestInTheTutorial) {
     EXPECT_EQ(level().kills, 1);
 }
 
+// Gains that come together stack one line for each counter; more of a kind add to its line.
+TEST_F(LevelTest, CounterLabelsAddUpRatherThanPileUp) {
+    const auto labels = [] {
+        std::vector<std::string> texts;
+        const std::function<void(Node&)> collect = [&](Node& node) {
+            if (!node.isVisible) return;
+            if (const auto* text = dynamic_cast<const Text*>(&node); text && !text->text().empty())
+                texts.push_back(text->text());
+            if (const Group* group = node.asGroup())
+                for (const Ref<Node>& child : group->children()) collect(*child);
+        };
+        collect(*level().realMainFrame);
+        return texts;
+    };
+    for (int kill = 0; kill < 3; ++kill) {
+        upgrade(Counter::kills, 1);
+        wait(200ms);
+    }
+    upgrade(Counter::exp, 4);
+    upgrade(Counter::kills, -1);
+    EXPECT_THAT(labels(), testing::UnorderedElementsAre("Kills +3", "Experience +4", "Kills -1"));
+    wait(3s);
+    EXPECT_THAT(labels(), testing::IsEmpty());
+    upgrade(Counter::kills, 1);
+    EXPECT_THAT(labels(), ElementsAre("Kills +1"));
+}
+
 TEST_F(LevelTest, ABitesFlashEndsNeitherALockedBlackoutNorAFlatBattery) {
     momentoHorror(true);
     momentoHorrorFine();

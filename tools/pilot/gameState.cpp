@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/save/gameProgress.h"
+#include "figures/survivor/survivor.h"
 #include "media/images/smartSprite.h"
 #include "pilot/screenTexts.h"
 #include "platform/display/screen.h"
@@ -65,15 +66,32 @@ json levelState() {
     ch["vita"] = scene->ch->vita.value_or(0);
     ch["arma"] = scene->ch->arma ? json(scene->ch->arma->tipo) : json();
     ch["fucile"] = scene->ch->fucile ? json(scene->ch->fucile->spec.tipoArma) : json();
+    ch["aFuoco"] = scene->ch->aFuoco;
+    ch["vitaMax"] = scene->ch->vitaMax;
+    ch["scudo"] = scene->ch->scudo;
+    ch["invisibile"] = scene->ch->invisibile;
+    ch["powerOn"] = scene->ch->powerOn;
+    json boosts = json::array();
+    for (const auto& [name, record] : scene->boost)
+        boosts.push_back({{"tipo", name}, {"time", record->time}});
     const auto zombieDetails = [](const Enemy& zombie) -> json {
         return {{"vita", zombie.vita.value_or(0)},
                 {"morto", zombie.morto},
                 {"isAttivo", zombie.isAttivo},
+                {"isKnockedDown", zombie.isKnockedDown},
                 {"aFuoco", zombie.aFuoco}};
     };
     const auto objectDetails = [](const Entity& object) -> json {
-        return {
-            {"width", object.width()}, {"height", object.height()}, {"isVisible", object.node()->isVisible}};
+        return {{"width", object.width()},
+                {"height", object.height()},
+                {"isVisible", object.node()->isVisible},
+                {"isRotto", object.isRotto}};
+    };
+    const auto companionDetails = [](const Entity& companion) -> json {
+        const auto* survivor = dynamic_cast<const Survivor*>(&companion);
+        return {{"isAttivo", companion.isAttivo},
+                {"isAmico", companion.isAmico},
+                {"cicloAttacco", survivor && survivor->cicloAttacco}};
     };
     json byKey = json::object();
     for (const auto& [key, entity] : scene->oggettiByChiave)
@@ -88,11 +106,23 @@ json levelState() {
         {"objectiveMet", scene->obbiettivo.isMet},
         {"ch", ch},
         {"inventory", inventory::keys()},
+        {"kills", scene->kills},
+        {"armiUsate", scene->armiUsate},
+        {"boost", boosts},
+        {"amiciCombattivi", scene->amiciCombattivi},
         {"controls",
          {{"stick", scene->joystick && isSeen(scene->joystick->stick.get())},
           {"lever", scene->levettaFuoco && isSeen(scene->levettaFuoco->stick.get())}}},
         {"pets", petsState(*scene->ch)},
+        {"piattaforme", scene->piattaforme ? json(*scene->piattaforme) : json()},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
+        {"amici", describeEach(scene->amici, companionDetails)},
+        {"attraenti",
+         describeEach(
+             scene->attraenti,
+             [](const Entity& lure) -> json {
+                 return {{"attrae", lure.attrae}, {"attraePt", lure.attraePt}, {"morto", lure.morto}};
+             })},
         {"oggetti", describeEach(scene->oggetti, objectDetails)},
         {"byKey", byKey},
     };

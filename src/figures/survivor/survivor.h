@@ -27,7 +27,7 @@ public:
 
     Ref<SmartSprite> costruttore(Group* parent) const override;
     /// It has been found, and follows from now on.
-    void attiva();
+    virtual void attiva();
     /// It counts as found but never moves.
     void blocca();
     /// Stops and rests for a second.
@@ -45,6 +45,8 @@ protected:
     virtual void mostraFaccia() {}
     /// A companion may teleport or fight in place of following; true when it did.
     virtual bool actAsCompanion() { return false; }
+    /// How many times it has thought so far.
+    int thoughts() const { return thoughts_; }
 
 private:
     Survivor(Group* grp, const SurvivorOptions& options, SurvivorLook look);

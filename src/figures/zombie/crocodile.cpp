@@ -124,18 +124,23 @@ void Crocodile::die() {
         level().gruppoPavimentoImpermeabile->insert(node());
         skipZsorting = true;
         transitionFill(sprite()->strato1(), {.r = 0, .g = 0, .b = 0, .time = kDarkening});
-        transition(node(), {.xScale = 0.58 * facing(), .yScale = 0.28, .time = kShrinking, .delay = kRotDelay});
+        transition(node(),
+                   {.xScale = 0.58 * facing(), .yScale = 0.28, .time = kShrinking, .delay = kRotDelay});
     });
 }
 
 bool Crocodile::findPlaces() {
     const Entity* spot = level().getOggetto("spotCoccodrillo");
     arch_ = level().getOggetto("arco");
-    for (const auto& [key, found] : {std::pair{"spotCoccodrillo", spot != nullptr}, {"arco", arch_ != nullptr}})
+    for (const auto& [key, found] :
+         {std::pair{"spotCoccodrillo", spot != nullptr}, {"arco", arch_ != nullptr}})
         if (!found) {
-            print(level().schema.source(), ": the crocodile needs an object \"", key, "\", and stays where it is");
+            print(level().schema.source(), ": the crocodile needs an object \"", key,
+                  "\", and stays where it is");
             return false;
         }
+    // A script may have woken it before the level was ready; then it is already on its way up.
+    if (attivando_) return true;
     body().setSensor(true);
     node()->setY(spot->y());
     return true;
@@ -183,7 +188,8 @@ void Crocodile::creep(const Entity& arch) {
     }
 
     const double gap = heroAt.y - y(), highest = arch.y() + kArchMargin;
-    if (std::abs(gap) > 2 && (gap > 0 || y() > highest)) node()->setY(std::max(highest, y() + std::copysign(kClimb, gap)));
+    if (std::abs(gap) > 2 && (gap > 0 || y() > highest))
+        node()->setY(std::max(highest, y() + std::copysign(kClimb, gap)));
     if (heroAt.x > x() - kJaws && isHeroBelowArch) killHero();
 }
 

@@ -25,7 +25,8 @@ void onBossDeath(Zombie& moth) {
         if (Entity& thing = *level().oggetti[i]; thing.tag == "dispenser") thing.tryInvoke("soloArmi");
     level().abilitaUscita();
     if (Entity* exit = level().getOggetto("uscita"))
-        util::makeTimer(kExitDelay, [exit] { animations::fadeOut(kFadeOut, [exit] { exit->apriChiudi(false); }); });
+        util::makeTimer(kExitDelay,
+                        [exit] { animations::fadeOut(kFadeOut, [exit] { exit->apriChiudi(false); }); });
 }
 
 void onSwarmDeath() {

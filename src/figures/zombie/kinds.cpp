@@ -26,13 +26,19 @@ Zombie& plainCat(Group* grp) {
     return creaZombie_gatto(grp);
 }
 
-// TODO: the small animals and the bosses still to come: a file and a row for each.
+// TODO: the bosses still to come: a file and a row for each.
 constexpr auto kKinds = std::to_array<ZombieKind>({
     {"blatta", zombieOf<creaZombie_blatta>},
+    {"dog", zombieOf<creaZombie_dog>},
     {"gatto", zombieOf<plainCat>},
     {"gatto2", zombieOf<creaZombie_gatto2>},
     {"gatto3", zombieOf<creaZombie_gatto3>},
     {"maulke", zombieOf<creaZombie_maulke>},
+    {"piccione", zombieOf<creaZombie_piccione>},
+    {"polpo", zombieOf<creaZombie_polpo>},
+    {"portantino", zombieOf<creaZombie_portantino>},
+    {"ragnino", zombieOf<creaZombie_ragnino>},
+    {"ragno", zombieOf<creaZombie_ragno>},
     {"sdraiato_1", zombieOf<creaZombie_sdraiato_1>},
     {"sdraiato_2", zombieOf<creaZombie_sdraiato_2>},
     {"sdraiato_3", zombieOf<creaZombie_sdraiato_3>},
@@ -43,6 +49,7 @@ constexpr auto kKinds = std::to_array<ZombieKind>({
     {"falenona", creaZombie_falenona},
     {"coccodrillo", creaZombie_coccodrillo},
     {"verme", creaZombie_verme},
+    {"bambinoMostro", creaZombie_bambinoMostro},
 });
 
 const ZombieKind* findKind(std::string_view tipo) {

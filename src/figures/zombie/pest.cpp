@@ -100,7 +100,10 @@ private:
     void decide() {
         Entity* target = inFaseAttacco;
         if (target && target == level().ch && !target->scudo && !hero().gatto && !morto) return aggancia();
-        // TODO: a pest beside the music box of a friend's boost bites the box, once the boost exists.
+        if (target && target->isStereo) {
+            if (target->colpito) target->colpito(this);
+            return;
+        }
         play("stay");
     }
 

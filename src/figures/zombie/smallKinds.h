@@ -24,4 +24,18 @@ Zombie& creaZombie_gatto2(Group* grp);
 Zombie& creaZombie_gatto3(Group* grp);
 Zombie& creaZombie_blatta(Group* grp);
 
+/// Pecks as it walks into you: it bites like any zombie without stopping to lunge.
+Zombie& creaZombie_piccione(Group* grp);
+/// Hidden in an egg until it hatches; a blow of the hero's kills it in the egg.
+Zombie& creaZombie_ragnino(Group* grp);
+/// Sleeps until it notices the hero; then bites, leaps at him and spits poison.
+Zombie& creaZombie_ragno(Group* grp);
+/// How many frames the spider's leap over `distance` lasts.
+int jumpRuns(double distance);
+/// Lives under the level's "acqua", and shows itself by its bubbles.
+Zombie& creaZombie_polpo(Group* grp);
+Zombie& creaZombie_dog(Group* grp);
+/// A human who may be shown dying and turning by the level's script.
+Zombie& creaZombie_portantino(Group* grp);
+
 }  // namespace mirefall::personaggi

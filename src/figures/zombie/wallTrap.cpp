@@ -2,6 +2,7 @@
 // there for a while. Killed, he brings that wall down.
 #include "base/util/timers.h"
 #include "figures/wounds.h"
+#include "figures/zombie/bossParts.h"
 #include "figures/zombie/smallKinds.h"
 #include "media/images/smartSprite.h"
 #include "media/sound/soundMng.h"
@@ -32,11 +33,10 @@ Entity* rubble(std::string_view img, Vec2 at) {
     if (!piece) return nullptr;
     piece->setPosition(at);
     level().oggetti.push_back(piece);
-    piece->setIsSensor = true;
+    piece->setIsSensor = piece->noOmbra = piece->isRotto = true;
     creaOggetto(*piece);
     piece->idx = 1;
     piece->node()->setAnchor(0.5, 1);
-    piece->noOmbra = piece->isRotto = true;
     return piece;
 }
 
@@ -74,6 +74,7 @@ public:
         extraSpeed = 4;
         isAttivo = false;
         suonoAttacco = "attaccoMaulke";
+        bossSize(*this);
 
         laugh();
         laughter_ = util::makeTimer(

@@ -17,7 +17,8 @@ namespace mirefall {
 namespace {
 
 constexpr double kLife = 500, kMaxDrop = 300, kSpeed = 2, kRebuildStep = 10, kBodyHalfWidth = 100;
-constexpr double kBandTop = 10, kBandBottom = 200, kReachX = 100, kBiteX = 90, kBiteAbove = 20, kSensorBand = 50;
+constexpr double kBandTop = 10, kBandBottom = 200, kReachX = 100, kBiteX = 90, kBiteAbove = 20,
+                 kSensorBand = 50;
 constexpr double kSwallowAbove = 10, kDescentStart = 990, kCylinderReach = 20, kFireRise = 100;
 constexpr int kWarningFrames = 150;
 constexpr Millis kBiteRest = 1000ms, kHitRest = 3000ms, kFadeIn = 100ms, kFadeOut = 500ms;
@@ -140,7 +141,8 @@ void Worm::hangAndLunge() {
 void Worm::lunge(Vec2 heroAt) {
     avanzando_ = 1;
     if (y() < y0_ + maxDrop_) node()->setY(y() + speed_);
-    if (std::abs(heroAt.x - x()) < kBiteX && heroAt.y < y() + kBiteAbove && !std::exchange(isBiteResting_, true)) {
+    if (std::abs(heroAt.x - x()) < kBiteX && heroAt.y < y() + kBiteAbove &&
+        !std::exchange(isBiteResting_, true)) {
         util::makeTimer(kBiteRest, [this] { isBiteResting_ = false; });
         hero().body().setLinearVelocity({0, 1000});
         hero().colpito(this);

@@ -66,7 +66,6 @@ public:
     Entity* inFaseAttacco = nullptr;  ///< What it touches and attacks.
     bool cicloAttacco = false;        ///< A special attack has taken over from its thinking.
     bool attackModeOn = false, caricaInfettante = false;
-    bool colpendo = false;  ///< It was hit, and has not got up from a knock-down since.
     bool sclerando = false;
     bool strisciando = false;  ///< It is climbing over furniture.
     bool inVolo = false;  ///< Leaping or thrown: its own speed carries it, and thinking does not stop it.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/util/state.h"
-#include "media/sound/soundMng.h"
 #include "platform/core/log.h"
 
 namespace mirefall::special {
@@ -14,7 +12,6 @@ struct Interaction {
     void (*install)(Ostacolo&);
 };
 
-// TODO: the keypads, the stencil and the jigsaw.
 constexpr Interaction kInteractions[] = {
     {"spotMostro", spotMostro},
     {"hotspot", hotspot},
@@ -27,6 +24,10 @@ constexpr Interaction kInteractions[] = {
     {"sega", sega},
     {"zombieCongelato", zombieCongelato},
     {"passaggio", passaggio},
+    {"tastierinoNumerico", tastierinoNumerico},
+    {"telefona", telefona},
+    {"mascheraNumeri", mascheraNumeri},
+    {"frammenti", frammenti},
 };
 
 }  // namespace
@@ -39,18 +40,6 @@ void azioniSpeciali(Ostacolo& piece, std::string_view name) {
         return;
     }
     found->install(piece);
-}
-
-void offerNonTextual(Ostacolo& piece, Action output) {
-    piece.def.set("azione", Record{{"nonTestuale", true}});
-    piece.azioneOutput = std::move(output);
-}
-
-void installHint(Ostacolo& piece, std::string icon) {
-    piece.mostraBlocco = [hint = HintIcon(std::move(icon))]() mutable {
-        soundMng::effetto(util::state().suonoDomanda).play();
-        hint.pop();
-    };
 }
 
 }  // namespace mirefall::special

@@ -1,6 +1,7 @@
 #include "play/endBoard/gameOver.h"
 
 #include "base/base.h"
+#include "figures/boosts/risorse.h"
 #include "media/sound/soundMng.h"
 #include "media/treeHelpers.h"
 #include "platform/platform.h"
@@ -20,7 +21,7 @@ namespace {
 void stopWorld() {
     Level& scene = level();
     dialogue::free();
-    // TODO: free the friends' panel.
+    risorse::free();
     util::state().isPaused = true;
     transitions::pauseAll();
     util::pauseTimers();

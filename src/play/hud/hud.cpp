@@ -1,6 +1,8 @@
 #include "play/hud/hud.h"
 
 #include "base/base.h"
+#include "figures/boosts/risorse.h"
+#include "media/images/smartSprite.h"
 #include "platform/platform.h"
 #include "play/hud/combo.h"
 #include "play/hud/torchBattery.h"
@@ -27,6 +29,10 @@ constexpr double kRoomForAlarm = 46, kFirstGearX = kColumnX + 44, kGearStep = 20
 constexpr double kRoomForExit = 20;
 constexpr double kShakeHintY = screen::maxY - 175;
 constexpr Vec2 kRadarPlace{screen::centerX, screen::maxY - 50};
+constexpr Vec2 kFriendsPlace{screen::maxX - 42, screen::minY + 52};
+/// Before then the hero has met no friend.
+constexpr int kFriendsFromChapter = 2;
+constexpr double kDimmed = 0.5;
 
 constexpr int kLeaveText = 17, kHuntedText = 117013;
 constexpr int kLevelsBeforeNotificationsPrompt = 8;
@@ -37,6 +43,7 @@ struct Hud {
     Ref<OutlinedText> label;
     bool isLabelShown = false;  ///< Stays set when the label folds away by itself.
     Ref<Radar> radar;
+    Ref<SmartSprite> friends;  ///< Opens the friends' panel.
     int gearIcons = 0;
 };
 
@@ -146,11 +153,34 @@ void openSettings() {
                     .goToMenu = gioco::goToMenuWhenPossible});
 }
 
+bool isFriendsButtonOff() {
+    return util::isPausedOrCongelato() || level().walkerOff;
+}
+
+void addFriendsButton() {
+    Level& scene = level();
+    const Ref<SmartSprite> button =
+        newSmartSprite("iconaRisorse.png", "chiuso", scene.GUI, kFriendsPlace.x, kFriendsPlace.y);
+    button->setScale(kIconScale);
+    createButton(
+        button,
+        [](const TouchEvent&) {
+            if (!isFriendsButtonOff()) risorse::apri();
+        },
+        kNoGrow);
+    hud().friends = button;
+    risorse::hooks() = {
+        .onApri = [button] { button->play("apri"); },
+        .onChiudi = [button] { button->play("chiudi", [button] { button->play("chiuso"); }); }};
+    scene.risorsePiene = [button] { button->play("notifica", [button] { button->play("chiuso"); }); };
+}
+
 void addButtons() {
     const Ref<Node> settings = addIcon("scenes/menu/iconaSettings", kSettingsPlace);
     createButton(settings, openSettings, kNoGrow);
     util::state().backAction = openSettings;
-    // TODO: the buttons of the phone, the friends' boosts and the shop, at the top right.
+    addFriendsButton();
+    // TODO: the buttons of the phone and the shop, at the top right.
 }
 
 void offerNotifications() {
@@ -179,6 +209,8 @@ void setUpHud() {
 void updateHud() {
     Hud& parts = hud();
     parts.alarm->isVisible = isHunterAlarmOn();
+    if (parts.friends) parts.friends->isVisible = gameProgress::getLastLvl().scn >= kFriendsFromChapter;
+    if (parts.friends) parts.friends->alpha = isFriendsButtonOff() ? kDimmed : 1;
     parts.label->setX(kLabelPlace.x + (parts.alarm->isVisible ? kRoomForAlarm : 0));
     const Vec2 way = level().uscita->position() - hero().worldPosition();
     parts.freccia->rotation = degrees(std::atan2(way.y, way.x));

@@ -1,6 +1,7 @@
 #include "play/hud/torchBattery.h"
 
 #include "base/base.h"
+#include "figures/boosts/risorse.h"
 #include "media/sound/soundMng.h"
 #include "ui/ui.h"
 #include "world/level.h"
@@ -76,7 +77,8 @@ private:
 
 void onBatteriaEsaurita() {
     spegniLuce();
-    // TODO: close the phone and the friends' panel.
+    // TODO: close the phone.
+    risorse::free();
     level().pauseGame();
     soundMng::effetto("batteriaScarica").play();
     newNode<FlatBatteryPopup>(level().grpTop);

@@ -1,5 +1,6 @@
 #include "play/setUp/makers.h"
 
+#include "figures/companion/amico.h"
 #include "figures/survivor/survivor.h"
 #include "objects/ground/paper.h"
 #include "objects/loot/loot.h"
@@ -7,6 +8,7 @@
 #include "play/leaving.h"
 #include "play/loader/caricaSchema.h"
 #include "story/diario.h"
+#include "weapons/armi.h"
 #include "world/level.h"
 
 namespace mirefall {
@@ -22,6 +24,10 @@ void installMakers() {
         return &personaggi::creaSuperstite(level().mainFrame, {.fileName = entry.text("fileName", ""),
                                                                .usaDati = entry.flag("dati"),
                                                                .forzaFemmina = entry.flag("female")});
+    };
+    scene.creaElettrodomestico = armi::creaElettrodomestico;
+    scene.creaAmico = [](std::string_view fileName) -> Figure* {
+        return &personaggi::creaAmico(level().mainFrame, fileName);
     };
     scene.generaFogli = ostacoli::generaFogli;
     scene.generaZombie = ostacoli::generaZombie;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kColumn = std::min(400.0, screen::width);
 constexpr double kLabelSize = 22, kLabelTop = 6, kPadding = 14, kGap = 17;
+constexpr double kClearOfTalkers = 50, kScreenMargin = 8;
 
 Ref<Group> newOptionBox(Group* stack, int labelId, double y) {
     Ref<Group> box = newGroup(stack, screen::centerX, y);
@@ -19,6 +20,13 @@ Ref<Group> newOptionBox(Group* stack, int labelId, double y) {
     bg->anchorY = 0;
     bg->toBack();
     return box;
+}
+
+/// The two who talk stand about the middle of the screen, where the camera keeps the hero. The answers go
+/// under their feet when they fit there, else as low as they fit, and never off the top.
+double stackTop(double height) {
+    const double lowest = screen::maxY - kScreenMargin - height;
+    return std::max(screen::minY + kScreenMargin, std::min(screen::centerY + kClearOfTalkers, lowest));
 }
 
 }  // namespace
@@ -35,7 +43,7 @@ void ConversationChoiceMng::show(Group* parent, const std::vector<Option>& choic
         createButton(box, [this, option, box] { choose(option, box); });
         y += box->height() + kGap;
     }
-    grp_->setY(screen::centerY - grp_->height() / 2);
+    grp_->setY(stackTop(grp_->height()));
 }
 
 void ConversationChoiceMng::hide() {

@@ -1,6 +1,7 @@
 #include "story/dialogue/dialogue.h"
 
 #include "base/base.h"
+#include "figures/boosts/risorse.h"
 #include "figures/talkers.h"
 #include "media/sound/soundMng.h"
 #include "platform/display/screen.h"
@@ -118,6 +119,7 @@ void setUp() {
     scene.updateConversation = [](int from, std::optional<int> to, Action onEnd) {
         updateConversation({from, to}, std::move(onEnd));
     };
+    scene.nascondiConversazione = [] { board().hide(); };
     scene.converse = [](int from, std::optional<int> to, Entity* source, Action onEnd) {
         conversazioni::elabora({from, to}, source, std::move(onEnd));
     };
@@ -143,7 +145,7 @@ ConversationChoiceMng& choices() {
 
 void updateConversation(LineRange lines, Action callBack) {
     if (!board().isInit) return;
-    // TODO: close the friends' panel.
+    risorse::free();
     stopHero();
     board().tutorialMode = gameProgress::tmp().tutorialMode;
     if (!board().tutorialMode && !std::exchange(util::state().tapInfoShown, true))

@@ -4,8 +4,8 @@ namespace mirefall {
 
 CommandTable allCommands() {
     CommandTable table;
-    for (const auto family :
-         {inputCommands, waitingCommands, reportCommands, levelCommands, goalCommands, wanderingCommands})
+    for (const auto family : {inputCommands, waitingCommands, reportCommands, levelCommands, goalCommands,
+                              wanderingCommands, closeUpCommands})
         table.merge(family());
     return table;
 }

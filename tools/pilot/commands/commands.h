@@ -19,6 +19,7 @@ CommandTable reportCommands();
 CommandTable levelCommands();
 CommandTable goalCommands();
 CommandTable wanderingCommands();
+CommandTable closeUpCommands();
 
 CommandTable allCommands();
 

@@ -1,6 +1,9 @@
 // Commands that reach into the running level.
 #include "world/level.h"
 
+#include <nlohmann/json.hpp>
+
+#include "base/save/gameProgress.h"
 #include "pilot/commands/commands.h"
 
 namespace mirefall {
@@ -11,10 +14,22 @@ void command(Pilot&, Arguments& arguments) {
     doOnEnd(arguments.rest());
 }
 
+/// Writes keys of the saved progress, as a save names them, over what it holds.
+void progress(Pilot&, Arguments& arguments) {
+    nlohmann::json merged = nlohmann::json::parse(gameProgress::progress().toJson());
+    const auto patch = nlohmann::json::parse(arguments.rest(), nullptr, false);
+    if (!patch.is_object()) throw PilotFailure("progress takes a JSON object");
+    merged.merge_patch(patch);
+    std::vector<std::string> wrongKeys;
+    std::optional<Progress> changed = Progress::fromJson(merged.dump(), &wrongKeys);
+    if (!changed || !wrongKeys.empty()) throw PilotFailure("progress was given keys of the wrong kind");
+    gameProgress::progress() = std::move(*changed);
+}
+
 }  // namespace
 
 CommandTable levelCommands() {
-    return {{"command", command}};
+    return {{"command", command}, {"progress", progress}};
 }
 
 }  // namespace mirefall

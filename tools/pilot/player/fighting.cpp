@@ -75,7 +75,8 @@ std::optional<Vec2> findShot(std::vector<Entity*> targets) {
     for (const Entity* target : targets) {
         const Vec2 way = wayTo(target) == Vec2{} ? Vec2{1, 0} : wayTo(target);
         const Entity* marked = aim::choose(*launcher, way * (levettaFuoco().reach() / way.length())).entity;
-        // The reticle is also red on what flies, which a throw still meets; it is the immortal that is no use.
+        // The reticle is also red on what flies, which a throw still meets; it is the immortal that is no
+        // use.
         const bool isHittable = marked && (!marked->targetRed || (!marked->immortale && hero().arma));
         if (isHittable && std::ranges::count(targets, marked)) return way;
     }
@@ -124,7 +125,13 @@ std::vector<Entity*> supplies(bool countsAmmunition) {
         if (countsAmmunition && thing->isPickable && thing->exists() && !thing->isNascosto &&
             thing->def.flag("isAmmo"))
             things.push_back(thing);
-    return things;
+    // What lies at a hunter's feet, such as a weapon that does not break on a hit, is fetched only when
+    // nothing else is left.
+    std::vector<Entity*> clear;
+    std::ranges::copy_if(things, std::back_inserter(clear), [](const Entity* thing) {
+        return distanceToHunters(thing->position()) > kSafeDistance;
+    });
+    return clear.empty() ? things : clear;
 }
 
 Entity* containerWithWeapon() {
