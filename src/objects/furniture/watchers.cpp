@@ -224,8 +224,7 @@ private:
     }
 
     bool seesHero() const {
-        Hero& ch = hero();
-        const Vec2 at = ch.worldPosition();
+        const Vec2 at = hero().worldPosition();
         return isWithin(at, foot(), kSees.x, kSees.y) &&
                isWithin(spot()->position(), at, kSpotsWithin.x, kSpotsWithin.y) &&
                isAccessibile(camera_, at, Rays::one);
