@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/assets/spriteCatalogue.h"
 #include "objects/kinds.h"
 #include "objects/tail.h"
 #include "platform/core/log.h"
@@ -67,13 +68,13 @@ Entity* makeBystander(const Record& entry) {
 
 /// A friend that the level places; its level data says when it starts to fight.
 Entity* makeCompanion(const Record& entry) {
-    if (!entry.isText("sprite")) {
-        print(entry.source(), ": skipped a companion without a text \"sprite\"");
+    const std::string sheet = entry.isText("sprite") ? entry.text("sprite") + ".png" : "";
+    if (!findSpriteData(sheet)) {
+        print(entry.source(), ": skipped a companion whose \"sprite\" names no sheet");
         return nullptr;
     }
-    Figure* companion = level().creaAmico(entry.text("sprite") + ".png");
+    Figure* companion = level().creaAmico(sheet);
     if (!companion) return nullptr;
-    const std::string sheet = companion->id;
     finishFigure(*companion, entry);
     companion->id = sheet;
     kinds::addWalks(*companion);

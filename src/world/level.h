@@ -43,6 +43,8 @@ struct Makers {
     Hook<std::vector<Enemy*>(Record options)> generaZombie;
     /// From `fileName`, `dati` and `female`.
     Hook<Figure*(Record entry)> creaSuperstite;
+    /// Gives a picture an appliance's burst; what it gives back sets the burst off as the thing breaks.
+    Hook<Action(Ref<Container> picture)> creaElettrodomestico;
     /// A friend as a companion, from the sheet `fileName`.
     Hook<Figure*(std::string_view fileName)> creaAmico;
     /// What a dead zombie leaves, or null.

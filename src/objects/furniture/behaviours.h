@@ -17,6 +17,8 @@ void makeFlickeringLamp(Ostacolo& lamp, const std::string& img);
 void makeStreetLamp(Ostacolo& lamp);
 /// `sfondabile`: a gate that bursts open as the hero comes near.
 void makeBurstDoor(Ostacolo& door);
+/// `isMuffaKiller`: a mould mound, which only fire destroys; with `contieneMaulke` the gardener hides in it.
+void makeMouldMound(Ostacolo& mound);
 
 // From a sheet.
 
