@@ -16,7 +16,7 @@ struct Kind {
     void (*build)(Ostacolo&);
 };
 
-// TODO: step puzzles, hordes, dispensers, light beams, lawns, texts, webs and cables.
+// TODO: step puzzles, light beams, lawns, texts, webs and cables.
 constexpr Kind kKinds[] = {
     {"arredo", kinds::arredo},
     {"assi", kinds::assi},
@@ -39,6 +39,8 @@ constexpr Kind kKinds[] = {
     {"piscina", kinds::piscina},
     {"pozza", kinds::pozza},
     {"vetri", kinds::vetri},
+    {"orda", kinds::orda},
+    {"dispenser", kinds::dispenser},
 
 };
 
