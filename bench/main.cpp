@@ -138,7 +138,7 @@ Line lineThrough(const std::vector<double>& x, const std::vector<double>& y) {
 /// Rows for logic against the number of zombies: each round's slope, and how far its worst point lies off
 /// the line.
 std::vector<Row> growthRows(const std::vector<const Rounds*>& levels, const std::vector<double>& counts) {
-    std::vector<double> slopes, floors, departures, zeros;
+    std::vector<double> slopes, floors, departures;
     for (std::size_t round = 0; round < levels.front()->size(); ++round) {
         std::vector<double> logic, floor;
         for (const Rounds* level : levels) {
@@ -152,11 +152,10 @@ std::vector<Row> growthRows(const std::vector<const Rounds*>& levels, const std:
         for (std::size_t i = 0; i < logic.size(); ++i)
             worst = std::max(worst, std::abs(logic[i] - line.fitted[i]) / line.fitted[i] * 100);
         departures.push_back(worst);
-        zeros.push_back(0);
     }
     return {rowOf("growth of logic per 100 more zombies", slopes, floors, std::nullopt),
             rowOf("farthest that logic at 100, 200, 400 and 500 zombies lies off that straight line",
-                  departures, zeros, kMostDeparturePercent, false, "%")};
+                  departures, {}, kMostDeparturePercent, false, "%")};
 }
 
 int runAll(int frames, int rounds) {

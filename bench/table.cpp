@@ -49,9 +49,9 @@ void printTable(std::ostream& out, const std::vector<Row>& rows) {
                                                : "at most " + (row.isRatio ? formatted("%.4g ×", *row.target)
                                                                            : amount(*row.target, row.unit));
         out << "| " << row.what << " | " << amount(row.measured.median, row.unit) << " | "
-            << amount(row.floor.median, row.unit) << " | " << scoreText(row, row.score.median) << " | "
-            << scoreText(row, row.score.low) << " to " << scoreText(row, row.score.high) << " | " << target
-            << " | "
+            << (row.hasFloor ? amount(row.floor.median, row.unit) : "") << " | "
+            << scoreText(row, row.score.median) << " | " << scoreText(row, row.score.low) << " to "
+            << scoreText(row, row.score.high) << " | " << target << " | "
             << (!row.target   ? ""
                 : row.isMet() ? "yes"
                               : "NO")

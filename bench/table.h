@@ -24,13 +24,15 @@ struct Row {
     Spread score;
     std::optional<double> target;  ///< None for a figure that is only reported.
     std::string unit = "ms";
-    /// A ratio, measured over floor, or else a difference.
+    /// A ratio, measured over floor, or else a difference; with no floor, the figure itself.
     bool isRatio = true;
+    bool hasFloor = true;
 
     bool isMet() const { return !target || score.median <= *target; }
 };
 
-/// A row for a cost and its floor taken in the same rounds, one pair to a round.
+/// A row for a cost and its floor taken in the same rounds, one pair to a round. With no floor, the figure is
+/// scored as it stands.
 Row rowOf(std::string what, const std::vector<double>& measured, const std::vector<double>& floor,
           std::optional<double> target, bool isRatio = true, std::string unit = "ms");
 

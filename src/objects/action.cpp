@@ -158,10 +158,7 @@ void setUpEntryAction(Entity& object, const Record& action) {
 
     if (entry.flag("serveOggetto")) {
         object.serrato = true;
-        object.mostraBlocco = [serratura = HintIcon(entry.text("imgAttenzione", "attenzione"))]() mutable {
-            soundMng::effetto(util::state().suonoDomanda).play();
-            serratura.pop();
-        };
+        object.mostraBlocco = questionHint(entry.text("imgAttenzione", "attenzione"));
     }
     object.eseguiAzione = [&object] { eseguiAzione(object); };
 }

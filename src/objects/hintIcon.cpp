@@ -1,7 +1,9 @@
 #include "objects/hintIcon.h"
 
 #include "base/util/helpers.h"
+#include "base/util/state.h"
 #include "media/images/imgLoader.h"
+#include "media/sound/soundMng.h"
 #include "platform/display/screen.h"
 #include "world/level.h"
 
@@ -21,6 +23,13 @@ void HintIcon::pop(double fromScale, double toScale) {
         picture_ = createNewImage(util::getImagePath("oggetti/" + name_), screen::centerX, screen::centerY,
                                   level().realMainFrame);
     popIcon(picture_, fromScale, toScale, [icon = picture_.get()] { icon->isVisible = false; });
+}
+
+Action questionHint(std::string name) {
+    return [hint = HintIcon(std::move(name))]() mutable {
+        soundMng::effetto(util::state().suonoDomanda).play();
+        hint.pop();
+    };
 }
 
 }  // namespace mirefall

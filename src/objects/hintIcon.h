@@ -24,4 +24,7 @@ private:
     Ref<Node> picture_;
 };
 
+/// What `mostraBlocco` does for something that wants an item: the hero's question sound, and the icon pops.
+Action questionHint(std::string name);
+
 }  // namespace mirefall

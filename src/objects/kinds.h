@@ -56,9 +56,19 @@ void pozza(Ostacolo& object);
 /// Broken glass.
 void vetri(Ostacolo& object);
 
+// Puzzles solved in steps.
+
+/// Counts the steps and runs `onEnd` at the `goal`.
+void piattaformaHandler(Ostacolo& counter);
+/// A goblet that a burning brand lights.
+void calice(Ostacolo& goblet);
+/// A plate that a statue pushed onto it weighs down.
+void piattaforma(Ostacolo& plate);
+
 // Shared by kinds.
 
-/// The scripted moves of a figure that the level moves: `walkR`, `runL`, `girati`, `walkUT` and the rest.
+/// The scripted moves of an extra or a companion that the level moves: `walkR`, `runL`, `girati`, `walkUT`
+/// and the rest.
 void addWalks(Entity& figure);
 
 }  // namespace mirefall::kinds

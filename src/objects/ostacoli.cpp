@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/assets/spriteCatalogue.h"
 #include "objects/kinds.h"
 #include "objects/tail.h"
 #include "platform/core/log.h"
@@ -16,7 +17,7 @@ struct Kind {
     void (*build)(Ostacolo&);
 };
 
-// TODO: step puzzles, light beams, lawns, texts, webs and cables.
+// TODO: light beams, lawns, texts, webs and cables.
 constexpr Kind kKinds[] = {
     {"arredo", kinds::arredo},
     {"assi", kinds::assi},
@@ -39,6 +40,9 @@ constexpr Kind kKinds[] = {
     {"piscina", kinds::piscina},
     {"pozza", kinds::pozza},
     {"vetri", kinds::vetri},
+    {"piattaforma_handler", kinds::piattaformaHandler},
+    {"calice", kinds::calice},
+    {"piattaforma", kinds::piattaforma},
     {"orda", kinds::orda},
     {"dispenser", kinds::dispenser},
 
@@ -66,16 +70,16 @@ Entity* makeBystander(const Record& entry) {
 
 /// A friend that the level places; its level data says when it starts to fight.
 Entity* makeCompanion(const Record& entry) {
-    if (!entry.isText("sprite")) {
-        print(entry.source(), ": skipped a companion without a text \"sprite\"");
+    const std::string sheet = entry.isText("sprite") ? entry.text("sprite") + ".png" : "";
+    if (!findSpriteData(sheet)) {
+        print(entry.source(), ": skipped a companion whose \"sprite\" names no sheet");
         return nullptr;
     }
-    Figure* companion = level().creaAmico(entry.text("sprite") + ".png");
+    Figure* companion = level().creaAmico(sheet);
     if (!companion) return nullptr;
-    const std::string sheet = companion->id;
     finishFigure(*companion, entry);
     companion->id = sheet;
-    // TODO: the walking methods that extras have too, when they exist.
+    kinds::addWalks(*companion);
     return companion;
 }
 

@@ -56,7 +56,8 @@ void finishObject(Ostacolo& object, std::optional<Color> tint) {
     object.id = entry.text("tipo") + entry.text("img", entry.text("sprite", ""));
 
     features::makeGravestone(object);
-    // TODO: stretchers and guards.
+    features::makeStretcher(object);
+    features::makeGuard(object);
     features::addLights(object);
     features::makePushable(object);
     features::addFading(object);
@@ -70,7 +71,9 @@ void finishObject(Ostacolo& object, std::optional<Color> tint) {
     object.updateOstacolo();
     watchWalkThrough(object);
     features::makeCorpse(object);
-    // TODO: grates, traps and trapdoors.
+    features::makeGrate(object);
+    features::makeTrap(object);
+    features::makeTrapdoor(object);
     chooseSounds(object);
     features::makePinata(object);
 }

@@ -98,7 +98,9 @@ void eseguiBoost(std::string_view amico) {
     }
     auto record = std::make_shared<Boost>(Boost{.tipo = std::string(amico)});
     scene.boost.emplace(record->tipo, record);
-    record->distruttore = maker(scene.ch->node()->parent(), record);
+    // The hero's own layer; while he hides, his node lies in his hiding place.
+    Group* grp = scene.ch->hidingPlace ? scene.mainFrame.get() : scene.ch->node()->parent();
+    record->distruttore = maker(grp, record);
     playFlash();
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kHandY = screen::maxY - 100, kHandTravel = 50, kKnobTravel = 20;
 constexpr Millis kStrokeTime = 1000ms;
+constexpr double kHandAlpha = 0.8;
 constexpr double kDash = 20, kDashGap = 10, kDashWidth = 4;
 
 /// It parts the stick's side of the screen from the lever's.
@@ -29,6 +30,8 @@ GestureHint::GestureHint(Group* parent) : layer_(newGroup(parent)) {
     knob_->setScale(0.15);
     hand_ = newSmartSprite("manoTutorial.png", "su", layer_);
     hand_->setScale(2);
+    // It acts out the gesture near where the zombies come: they show through it.
+    hand_->alpha = kHandAlpha;
 }
 
 void GestureHint::show(const Control& control, double handX, Color knobTint) {

@@ -17,6 +17,7 @@ constexpr int kTextFindExit = 106, kTextAct = 107;
 constexpr double kPracticeWalk = 100;  ///< Along either axis.
 constexpr double kArrowOverWeapon = 60, kArrowOverButton = 30;
 constexpr double kSkipWidth = 110;  ///< Any wider, and it would lie on the lever.
+constexpr double kSkipScale = 0.75;
 constexpr Color kStickTint{0, 0.7, 1}, kLeverTint{1, 0.7, 0};
 
 /// The steps wait on hooks of the level, so they all end with it.
@@ -137,10 +138,14 @@ void addSkipButton() {
         markDone();
         level().goToMenu();
     };
-    const auto button = createCoolButtonMenu(kTextSkip, skip, screen::maxX - 100, screen::maxY - 40,
-                                             newGroup(level().realMainFrame), kSkipWidth);
+    const Ref<Group> layer = newGroup(level().realMainFrame);
+    // The button is faint by design; over the garden's fence it would be lost without a dark plate.
+    newRect(layer, screen::maxX - 100, screen::maxY - 40, kSkipWidth * kSkipScale,
+            MenuButton::kHeight * kSkipScale, kBlack.withAlpha(0.7));
+    const auto button =
+        createCoolButtonMenu(kTextSkip, skip, screen::maxX - 100, screen::maxY - 40, layer, kSkipWidth);
     button->alpha = 0.75;
-    button->setScale(0.75);
+    button->setScale(kSkipScale);
 }
 
 /// Counted from the end of the opening: over a black screen the hints would be out of place, and the skip

@@ -43,6 +43,8 @@ struct Makers {
     Hook<std::vector<Enemy*>(Record options)> generaZombie;
     /// From `fileName`, `dati` and `female`.
     Hook<Figure*(Record entry)> creaSuperstite;
+    /// Gives a picture an appliance's burst; what it gives back sets the burst off as the thing breaks.
+    Hook<Action(Ref<Container> picture)> creaElettrodomestico;
     /// A friend as a companion, from the sheet `fileName`.
     Hook<Figure*(std::string_view fileName)> creaAmico;
     /// What a dead zombie leaves, or null.
@@ -197,15 +199,18 @@ public:
     double forzaCh = 1;
     std::optional<Target> illumina;  ///< What the lever aims at.
 
+    // A puzzle solved in steps: goblets, plates and the item reactions of close-ups count.
+    std::optional<int> piattaforme;  ///< Steps solved; absent in a level without a counter.
+    Hook<void(int quante)> onPiattaformaRisolta;
+    int numeratore = 0;  ///< Goblets and plates built so far.
+
     // The key items that open every lock of their kind.
     bool passpartu = false, fusibile = false, tronchesi = false;
 
     // Special interactions.
-    Entity* orda = nullptr;          ///< The horde, when the level has one.
-    Enemy* bossCorrente = nullptr;   ///< The boss being fought, which the spots can finish off.
-    int fialaIdx = 0;                ///< The next vial for those spots; 0 before the first.
-    std::optional<int> piattaforme;  ///< Solved hotspots, while a step puzzle counts them.
-    Hook<void(int solved)> onPiattaformaRisolta;
+    Entity* orda = nullptr;         ///< The horde, when the level has one.
+    Enemy* bossCorrente = nullptr;  ///< The boss being fought, which the spots can finish off.
+    int fialaIdx = 0;               ///< The next vial for those spots; 0 before the first.
 
     // The action protocol.
     int apribili = 0;  ///< How many containers the level has.
@@ -232,6 +237,7 @@ public:
         bool fuoco = false, portaChiusa = false, amiciAttivi = false, nonExs2x = false;
         bool catenaccio = false, fusibile = false;       ///< Bolt cutters, a fuse.
         bool qualsiasiArma = false;                      ///< He has a gun and no silencer.
+        bool camera = false;                             ///< A security camera watches.
         std::map<std::string, int, std::less<>> fucili;  ///< The owned guns' upgrade levels.
     } perShop;
 

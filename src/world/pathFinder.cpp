@@ -18,6 +18,8 @@ constexpr int kMostCellsASide = 500;
 constexpr double kSearchRange = 1000;
 constexpr Millis kSearchTime = 5000ms;
 constexpr int kFreeRadius = 2;
+/// Around a blocker's box, against rounding between units and Box2D's metres.
+constexpr double kBoxSlack = 1;
 
 struct Cell {
     int column = 0, row = 0;
@@ -158,6 +160,33 @@ std::optional<Cell> nearestRoom(const Grid& cells, Cell from) {
     return std::nullopt;
 }
 
+/// The cells whose probe some blocker's box reaches: only those need a closer look, as most of a level is
+/// open floor.
+std::vector<bool> cellsNearBlockers(const Grid& cells, FunctionRef<bool(Node&)> isBlocker) {
+    std::vector<bool> isNear(cells.size(), false);
+    if (cells.size() == 0) return isNear;
+    const Vec2 corner = cells.origin - Vec2{kCellSize, kCellSize};
+    const Bounds area{corner.x, corner.y, corner.x + (cells.columns + 2) * kCellSize,
+                      corner.y + (cells.rows + 2) * kCellSize};
+    std::vector<Bounds> boxes;
+    physics::shapeBoxes(area, isBlocker, boxes);
+    const double reach = kProbeHalfSize + kBoxSlack;
+    const auto span = [](double low, double high, double origin, int count) {
+        const auto slot = [&](double at) {
+            return static_cast<int>(std::clamp<double>(std::floor((at - origin) / kCellSize), -1, count));
+        };
+        return std::pair(std::max(slot(low) - 1, 0), std::min(slot(high) + 1, count - 1));
+    };
+    for (const Bounds& box : boxes) {
+        const auto [firstColumn, lastColumn] =
+            span(box.xMin - reach, box.xMax + reach, cells.origin.x, cells.columns);
+        const auto [firstRow, lastRow] = span(box.yMin - reach, box.yMax + reach, cells.origin.y, cells.rows);
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            for (int row = firstRow; row <= lastRow; ++row) isNear[cells.indexOf({column, row})] = true;
+    }
+    return isNear;
+}
+
 }  // namespace
 
 void init() {
@@ -177,8 +206,11 @@ void init() {
 
 void learnObstacles() {
     Grid& cells = grid();
-    const Hook<bool(Node&)> blocks = [](Node& node) { return blocksWalking(&node); };
+    const auto isBlocker = [](Node& node) { return blocksWalking(&node); };
+    const Hook<bool(Node&)> blocks = isBlocker;
+    const std::vector<bool> isNear = cellsNearBlockers(cells, isBlocker);
     for (int index = 0; index < cells.size(); ++index) {
+        if (!isNear[index]) continue;
         const Bounds probe =
             Bounds::around(cells.centreOf(cells.cellAt(index)), kProbeHalfSize, kProbeHalfSize);
         if (physics::isAnyInRegion(probe, blocks)) cells.walkable[index] = false;

@@ -205,6 +205,36 @@ TEST_F(GiantsTest, HangingWormWarnsBeforeItLungesButNotWhenTheHeroComesBackTooSo
     EXPECT_GT(worm.y(), drawnUp);
 }
 
+TEST_F(GiantsTest, DescendingWormSwallowsTheHeroUnlessItHasTakenTheCylinder) {
+    Entity& cylinder = addNamed("bomb1", {300, -300});
+    Enemy& worm = addGiant("verme", {0, -300}, {{"mode", "scende"}});
+    step(2);
+    worm.attiva();
+    step(2);
+    EXPECT_FALSE(worm.prontoAdEsplodere);
+    cylinder.setPosition(worm.position());
+    step(2);
+    ASSERT_TRUE(worm.prontoAdEsplodere);
+    EXPECT_FALSE(cylinder.visual()->isVisible);
+
+    // Nothing has set it off yet: it comes down the screen, and swallows him.
+    EXPECT_TRUE(within(20s, [] { return level().gameOverDone; }));
+    EXPECT_EQ(hero().vita, 0);
+}
+
+TEST_F(GiantsTest, ASwallowedCylinderBlowsTheWormUp) {
+    Entity& cylinder = addNamed("bomb1", {0, -300});
+    Enemy& worm = addGiant("verme", {0, -300}, {{"mode", "scende"}});
+    step(2);
+    worm.attiva();
+    cylinder.setPosition(worm.position());
+    step(2);
+    ASSERT_TRUE(worm.prontoAdEsplodere);
+    worm.uccidi();
+    EXPECT_TRUE(worm.morto);
+    EXPECT_FALSE(within(20s, [] { return level().gameOverDone; }));
+}
+
 TEST_F(GiantsTest, GiantLackingWhatTheLevelMustHoldSaysSoAndStaysIdle) {
     Enemy& worm = addGiant("verme", {0, -100}, {{"mode", "azzanna"}});
     Enemy& crocodile = addGiant("coccodrillo", {300, 250});
@@ -249,6 +279,48 @@ TEST_F(GiantsTest, TenthSwarmButterflyAndEveryLaterOneBringThePrize) {
     prize.setPosition(screen::center + Vec2{300, 300});
     swarm[10]->muori();
     EXPECT_EQ(prize.position(), hero().position());
+}
+
+}  // namespace
+}  // namespace mirefall
+
+namespace mirefall {
+namespace {
+
+class MouldMonsterTest : public BossesTest {
+public:
+    /// Wakes it at `offset` from the hero, and holds it there.
+    Enemy& awake(Vec2 offset) {
+        Enemy& monster = addBoss("bambinoMostro", offset);
+        monster.invoke("inizializza");
+        EXPECT_TRUE(within(6s, [&] { return monster.isAttivo; }));
+        const Vec2 at = monster.position();
+        level().addFrameEntry([&monster, at] { monster.setPosition(at); });
+        return monster;
+    }
+};
+
+TEST_F(MouldMonsterTest, BurrowsOnlyWhenTheHeroGetsFarToItsRightOrBelowIt) {
+    Enemy& monster = awake({350, 0});
+    bool everBurrowed = false;
+    for (int frame = 0; frame < 520; ++frame) {
+        step(1);
+        everBurrowed |= monster.setIsSensor;
+    }
+    EXPECT_FALSE(everBurrowed) << "350 to its left, he is still in reach";
+
+    hero().setPosition(monster.position() + Vec2{350, 0});
+    EXPECT_TRUE(within(9s, [&] { return monster.setIsSensor; }));
+}
+
+TEST_F(MouldMonsterTest, NoBlowKillsItButItsFinaleDoes) {
+    Enemy& monster = awake({-200, 0});
+    monster.colpisci({.forza = 1000});
+    EXPECT_FALSE(monster.morto);
+    const int kills = level().kills;
+    monster.invoke("uccidi");
+    EXPECT_TRUE(monster.morto);
+    EXPECT_EQ(level().kills, kills);
 }
 
 }  // namespace

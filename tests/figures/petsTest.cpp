@@ -23,6 +23,14 @@ TEST_F(PetsTest, TheGoatButtsANearbyZombieOnlyWhenNoWallStandsBetween) {
     EXPECT_TRUE(stepUntil([&] { return lost(zombie) > 0; }, 120));
 }
 
+TEST_F(PetsTest, TheGoatButtsTheNearerOfTwoZombiesInARowFirst) {
+    TestZombie &behind = addZombie({-90, 0}), &ahead = addZombie({-45, 0});
+    step();
+    personaggi::creaCapra();
+    ASSERT_TRUE(stepUntil([&] { return lost(ahead) > 0; }, 60));
+    EXPECT_DOUBLE_EQ(lost(behind), 0);
+}
+
 TEST_F(PetsTest, TheGoatJumpsBackOntoAHeroWhoLeftItAHundredUnitsBehind) {
     personaggi::creaCapra();
     step(60);

@@ -54,6 +54,28 @@ TEST_F(SmallKindsTest, ASpiderlingDiesInItsEggOfAnyBlowButHatchesWithOneLife) {
     EXPECT_TRUE(woken.node()->isVisible);
 }
 
+TEST_F(SmallKindsTest, TheSpiderLeapsAtAHeroWithinItsRangeAndNeverAtOneTooClose) {
+    Zombie& far = addKind("ragno", {300, 50});
+    Zombie& near = addKind("ragno", {-50, -50});
+    std::vector<const Zombie*> crouched;
+    for (Zombie* spider : {&far, &near}) {
+        // Held where it is, so that only its own leaps move it.
+        spider->isAttivo = spider->vistoCh = spider->congelato = spider->caricaInfettante = true;
+        spider->overrideAnimation("preparaAttacco", [&crouched, spider](Action onEnd) {
+            crouched.push_back(spider);
+            spider->sprite()->play("preparaAttacco", std::move(onEnd));
+        });
+    }
+    const std::size_t objects = level().oggetti.size();
+    ASSERT_TRUE(within(30s, [&] { return far.x() < screen::center.x + 150; }));
+    EXPECT_THAT(crouched, testing::Contains(&far));
+    EXPECT_THAT(crouched, testing::Not(testing::Contains(&near)));
+    wait(3s);
+    EXPECT_FALSE(far.cicloAttacco);
+    EXPECT_TRUE(far.isAttivo);
+    EXPECT_EQ(level().oggetti.size() - objects, 0u) << "nobody spat from too close";
+}
+
 TEST_F(SmallKindsTest, TheSpidersLeapLastsAsLongAsItsFlightToTheCap) {
     for (const auto [distance, runs] : {std::pair{14.0, 1}, {700.0, 50}, {3000.0, 200}, {0.0, 1}})
         EXPECT_EQ(personaggi::jumpRuns(distance), runs) << distance;

@@ -90,6 +90,15 @@ TEST_F(FeatureTest, APageFreezesTheLevelUntilItIsClosedAndOnlyTheHeroReadsIt) {
     wait(500ms);
     EXPECT_FALSE(util::state().isCongelato);
     EXPECT_THAT(notes, testing::ElementsAre("read"));
+
+    // The back key puts it down too, and gives the key back.
+    const Action before = util::state().backAction;
+    ASSERT_TRUE(press(page));
+    ASSERT_TRUE(util::state().isCongelato);
+    util::state().backAction();
+    wait(500ms);
+    EXPECT_FALSE(util::state().isCongelato);
+    EXPECT_EQ(static_cast<bool>(util::state().backAction), static_cast<bool>(before));
 }
 
 TEST_F(FeatureTest, AGravestoneBreaksOnceAndOnlyTheHeroEarnsByIt) {

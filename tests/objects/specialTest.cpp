@@ -1,3 +1,4 @@
+#include "media/images/imgLoader.h"
 #include "objectFixture.h"
 #include "world/inventory.h"
 
@@ -156,6 +157,62 @@ TEST_F(Special, TheSawAndTheActionAreSpentOnlyAtTheCut) {
     wait(200ms);
     EXPECT_FALSE(util::state().isCongelato);
     EXPECT_FALSE(press(bench));
+}
+
+/// Taps the keys of a keypad or telephone that is open.
+void dial(RunFixture& run, std::string_view keys) {
+    constexpr std::string_view kLayout = "123456789*0#";
+    for (const char key : keys) {
+        const int n = static_cast<int>(kLayout.find(key));
+        run.tap({400.0 + 60 * (n % 3 - 1), 140.0 + 60 * (n / 3)});
+        run.wait(250ms);
+    }
+}
+
+TEST_F(Special, AKeypadTakesSixKeysAndOpensOnlyToItsCode) {
+    Ostacolo& keypad = build(kPlace + R"("azioneSpeciale": "tastierinoNumerico", "soluzione": "1*1#90",
+                                         "sangue": true, "onEnd": "test.note#open")");
+    press(keypad);
+    wait(100ms);
+    const auto prints = [] {
+        int count = 0;
+        for (const Ref<Node>& child : level().grpChoices->children().front()->asGroup()->children())
+            if (const auto* picture = dynamic_cast<const Picture*>(child.get()))
+                count += picture->fileName.find("/tel/fp") != std::string::npos;
+        return count;
+    };
+    EXPECT_EQ(prints(), 5) << "once on each of 1, *, #, 9 and 0";
+    dial(*this, "12345");
+    EXPECT_TRUE(util::state().isCongelato) << "five keys leave it open";
+    dial(*this, "6");
+    EXPECT_FALSE(util::state().isCongelato);
+    EXPECT_THAT(notes, IsEmpty());
+    wait(2100ms);
+
+    press(keypad);
+    wait(100ms);
+    dial(*this, "1*1#90");
+    EXPECT_THAT(notes, ElementsAre("open"));
+    EXPECT_FALSE(press(keypad));
+}
+
+TEST_F(Special, OnlyRaroruzasNumberEndsTheTelephone) {
+    Ostacolo& telephone = build(kPlace + R"("azioneSpeciale": "telefona")");
+    for (const char* number : {"111", "123"}) {
+        press(telephone);
+        wait(100ms);
+        dial(*this, number);
+        EXPECT_FALSE(util::state().isCongelato) << number;
+        wait(2100ms);
+        EXPECT_TRUE(telephone.possibileAzione()) << number;
+    }
+    press(telephone);
+    wait(100ms);
+    dial(*this, "548");
+    EXPECT_THAT(spoken, ElementsAre(1087));
+    wait(200ms);
+    EXPECT_FALSE(util::state().isCongelato);
+    EXPECT_FALSE(press(telephone));
 }
 
 }  // namespace

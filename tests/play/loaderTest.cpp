@@ -219,10 +219,13 @@ TEST_F(Loader, DataThatCannotBeBuiltIsNamedAndTheLevelIsLeft) {
 }
 
 TEST_F(Loader, UnknownKindsAndMethodsAreLoggedAndPassedOver) {
-    enter(R"({"muri": [{"x": 0}], "ostacoli": [{"tipo": "ufo"}], "zombies": [{"tipo": "yeti"}, {"classe": 99},
+    enter(R"({"muri": [{"x": 0}], "ostacoli": [{"tipo": "ufo"}, {"tipo": "amico", "sprite": "chr_nobody"},
+        {"tipo": "amico", "sprite": 7}], "zombies": [{"tipo": "yeti"}, {"classe": 99},
         {"classe": 1, "x": 400, "stato": "yodel", "gruppo": "attic", "blendMode": "stir"}]})");
     EXPECT_EQ(level().zombies.size(), 1u);
-    for (const char* word : {"skipped a wall", "ufo", "yeti", "class 99", "yodel", "attic", "stir"})
+    EXPECT_TRUE(level().amici.empty());
+    for (const char* word :
+         {"skipped a wall", "ufo", "yeti", "class 99", "yodel", "attic", "stir", "skipped a companion"})
         EXPECT_THAT(log, HasSubstr(word));
 }
 

@@ -114,6 +114,25 @@ TEST_F(PathsTest, SearchesEndShortWhenFarHitDroppedOrSlow) {
     EXPECT_TRUE(zombie.pathFinded.empty());
 }
 
+TEST_F(PathsTest, AWallThatJustReachesIntoACellBlocksTheWay) {
+    // Cells are 20 units on a side from the level's corner; each is blocked by what reaches into the middle
+    // 19 units of it.
+    level().minX = 0, level().maxX = 800, level().minY = 0, level().maxY = 400;
+    Enemy& zombie = addZombie({-200, 0});
+    const auto reachesHero = [&] {
+        pathFinder::init();
+        search(zombie, hero());
+        return !zombie.pathFinded.empty() && zombie.pathFinded.back() == hero().position();
+    };
+    EXPECT_TRUE(reachesHero());
+    for (const double offset : {-9.4, 0.0, 9.4}) {
+        Entity& wall = addWall({-100 + offset, 0}, 1, 2000);
+        EXPECT_FALSE(reachesHero()) << offset;
+        wall.remove();
+        step();
+    }
+}
+
 TEST_F(PathsTest, AShutInFigureGetsAsNearAsItCan) {
     level().minX = 300, level().maxX = 600, level().minY = 160, level().maxY = 240;
     Enemy& zombie = addZombie({180, 40});

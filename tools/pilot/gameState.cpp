@@ -82,8 +82,10 @@ json levelState() {
                 {"aFuoco", zombie.aFuoco}};
     };
     const auto objectDetails = [](const Entity& object) -> json {
-        return {
-            {"width", object.width()}, {"height", object.height()}, {"isVisible", object.node()->isVisible}};
+        return {{"width", object.width()},
+                {"height", object.height()},
+                {"isVisible", object.node()->isVisible},
+                {"isRotto", object.isRotto}};
     };
     const auto companionDetails = [](const Entity& companion) -> json {
         const auto* survivor = dynamic_cast<const Survivor*>(&companion);
@@ -112,6 +114,7 @@ json levelState() {
          {{"stick", scene->joystick && isSeen(scene->joystick->stick.get())},
           {"lever", scene->levettaFuoco && isSeen(scene->levettaFuoco->stick.get())}}},
         {"pets", petsState(*scene->ch)},
+        {"piattaforme", scene->piattaforme ? json(*scene->piattaforme) : json()},
         {"zombies", describeEach(scene->zombies, zombieDetails)},
         {"amici", describeEach(scene->amici, companionDetails)},
         {"attraenti",

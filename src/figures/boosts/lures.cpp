@@ -181,7 +181,8 @@ Distruttore creaStereo(Group* grp, std::shared_ptr<const Boost>) {
     box.isArma = box.isStereo = true;
     box.attrae = box.attraePt = true;
     box.setPosition(ch.worldPosition() + Vec2{0, 10});
-    // TODO: make it an appliance, with the appliances' break, once the appliance weapons exist.
+    // It breaks as an appliance does.
+    const Action burst = level().creaElettrodomestico ? level().creaElettrodomestico(box.sprite()) : Action();
     enlist(box);
     callZombies();
     pump(box);
@@ -199,12 +200,13 @@ Distruttore creaStereo(Group* grp, std::shared_ptr<const Boost>) {
         z->colpisci(Hit{.forza = kStereoShock});
         discharge->playEffect();
     };
-    return [&box, discharge] {
+    return [&box, discharge, burst] {
         if (std::exchange(box.isRotto, true)) return;
         soundMng::effetto("esplosione2").play();
         discharge->remove();
         box.rimuoviLuce();
         box.play("rotto");
+        if (burst) burst();
         box.attrae = box.attraePt = false;
         util::removeFromTable(level().attraenti, &box);
         util::makeTimer(1ms, [&box] {

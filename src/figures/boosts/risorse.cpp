@@ -106,7 +106,7 @@ void refreshAll() {
 
 void press(const Slot& slot) {
     Level* scene = currentLevel();
-    if (!scene || !isReady(slot)) return help(slot.tipo);
+    if (!scene || !scene->eseguiBoost || !isReady(slot)) return help(slot.tipo);
     tokens(slot.pos) -= kTokensForBoost;
     scene->eseguiBoost(slot.tipo);
     free2();

@@ -77,7 +77,6 @@ Amico::Amico(Group* grp, std::string fileName)
     isAmico = isPersonaggio = true;
     velocita = kSpeed;
     ignifugo = true;
-    attrae = false;
     if (fileName == "chr_nadia.png" || fileName == "chr_damon.png") fighting_ = Fighting::archer;
     if (fileName == "chr_zevoz.png") fighting_ = Fighting::catapult;
     if (fighting_ != Fighting::melee) areaVisione = kFarReach;

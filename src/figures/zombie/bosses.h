@@ -26,6 +26,7 @@ Enemy& creaZombie_zuduzi2(Group* grp);
 Enemy& creaZombie_falenona(Group* grp);
 Enemy& creaZombie_coccodrillo(Group* grp);
 Enemy& creaZombie_verme(Group* grp);
+Enemy& creaZombie_bambinoMostro(Group* grp);
 
 }  // namespace personaggi
 

@@ -49,6 +49,7 @@ constexpr auto kKinds = std::to_array<ZombieKind>({
     {"falenona", creaZombie_falenona},
     {"coccodrillo", creaZombie_coccodrillo},
     {"verme", creaZombie_verme},
+    {"bambinoMostro", creaZombie_bambinoMostro},
 });
 
 const ZombieKind* findKind(std::string_view tipo) {

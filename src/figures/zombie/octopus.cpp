@@ -54,8 +54,19 @@ private:
         return water_;
     }
 
+    /// The bubbles lie on the water's surface, under whatever stands over it.
+    Group* surface() const {
+        Group* water = water_->node()->asGroup();
+        return water ? water : octopus_.node()->parent();
+    }
+    /// A place beside the octopus, in the surface's own space.
+    Vec2 onSurface(Vec2 offset) const {
+        const Vec2 world = octopus_.node()->parent()->localToContent(octopus_.position() + offset);
+        return surface()->contentToLocal(world);
+    }
+
     void blow() {
-        Group* parent = octopus_.node()->parent();
+        Group* parent = surface();
         for (int i = 0; i < kBubbles; ++i) {
             auto bubble = newSmartSprite(octopus_.sprite()->fileName, "stay", parent);
             bubble->isVisible = false;
@@ -72,8 +83,7 @@ private:
         Busy<SmartSprite>& bubble = bubbles_[i];
         bubble.busy = true;
         const int rank = i + 1;
-        bubble.picture->setPosition(octopus_.x() + randomInt(-3, 3) * rank * 0.5,
-                                    octopus_.y() + 20 + randomInt(0, 3));
+        bubble.picture->setPosition(onSurface({randomInt(-3, 3) * rank * 0.5, 20.0 + randomInt(0, 3)}));
         const Millis delay{std::max(0, 10 * randomInt(-3, 3) * rank)};
         util::makeTimer(delay, [self = shared_from_this(), &bubble] {
             bubble.picture->isVisible = true;
@@ -88,7 +98,7 @@ private:
     void spread(int i) {
         Busy<Image>& ripple = ripples_[i];
         ripple.busy = true;
-        ripple.picture->setPosition(octopus_.position());
+        ripple.picture->setPosition(onSurface({}));
         ripple.picture->setScale(0.125);
         ripple.picture->alpha = 0.2;
         transition(ripple.picture.get(), {.scale = 1, .alpha = 0.1, .time = kRippleGrowth * (i + 1)},

@@ -55,14 +55,18 @@ void makeSpider(Zombie& spider) {
     });
 }
 
-class Spiderling {
+class Spiderling : public std::enable_shared_from_this<Spiderling> {
 public:
     explicit Spiderling(Zombie& zombie) : zombie_(zombie), eggType_(randomInt(1, 4)) {
         zombie.node()->isVisible = false;
+    }
+
+    /// While the level is still being built, the egg waits for it.
+    void start() {
         if (level().isReady)
             layEgg();
         else
-            util::makeTimer(kLoadingLevel, [this] { layEgg(); });
+            util::makeTimer(kLoadingLevel, [self = shared_from_this()] { self->layEgg(); });
     }
 
     /// Hit in its egg, it dies of any blow of the hero's; a companion's only cracks the shell.
@@ -184,6 +188,7 @@ Zombie& creaZombie_ragnino(Group* grp) {
     zombie.areaAttenzione = {80, 80};
     zombie.suonoAttacco = "attaccoRagnino";
     auto spiderling = std::make_shared<Spiderling>(zombie);
+    spiderling->start();
     zombie.onColpito = [spiderling] { spiderling->hitInEgg(); };
     zombie.onAttivazione = [spiderling] { spiderling->hatch(); };
     return zombie;

@@ -2,6 +2,7 @@
 // there for a while. Killed, he brings that wall down.
 #include "base/util/timers.h"
 #include "figures/wounds.h"
+#include "figures/zombie/bossParts.h"
 #include "figures/zombie/smallKinds.h"
 #include "media/images/smartSprite.h"
 #include "media/sound/soundMng.h"
@@ -73,6 +74,7 @@ public:
         extraSpeed = 4;
         isAttivo = false;
         suonoAttacco = "attaccoMaulke";
+        bossSize(*this);
 
         laugh();
         laughter_ = util::makeTimer(

@@ -58,7 +58,10 @@ private:
         if (isOpening) {
             congela();
             draw();
+            // The back key puts it down, as its button does.
+            backKey_.take([this] { toggle(); });
         } else {
+            backKey_.release();
             discard(view_);
             scongela();
         }
@@ -70,6 +73,7 @@ private:
 
     Ostacolo& object_;
     Ref<Group> view_;
+    KeyClaim backKey_;
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ void makeFlickeringLamp(Ostacolo& lamp, const std::string& img);
 void makeStreetLamp(Ostacolo& lamp);
 /// `sfondabile`: a gate that bursts open as the hero comes near.
 void makeBurstDoor(Ostacolo& door);
+/// `isMuffaKiller`: a mould mound, which only fire destroys; with `contieneMaulke` the gardener hides in it.
+void makeMouldMound(Ostacolo& mound);
 
 // From a sheet.
 
@@ -28,6 +30,10 @@ void makeRat(Ostacolo& rat);
 void makeGoalChecker(Ostacolo& checker);
 /// `jumpScare`: a wardrobe whose tenant lunges at whoever walks past.
 void makeJumpScare(Ostacolo& wardrobe);
+/// `isCop`: a police marksman who draws a bead on the hero while he stands in front of him.
+void makePoliceShooter(Ostacolo& shooter);
+/// `camera`: it sweeps the floor with a spot, raises the alarm when the spot finds the hero and fires at him.
+void makeSecurityCamera(Ostacolo& camera);
 /// `espositore`: it opens only by being broken. `row` may be null.
 void makeDisplayCase(Ostacolo& display, const ostacoli::SlicedSprite* row);
 /// `isApribile`: it holds loot, or somebody, and may hide the hero.

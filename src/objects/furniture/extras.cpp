@@ -135,7 +135,7 @@ void applyExtras(Ostacolo& piece) {
     piece.isArredo = true;
     if (entry.flag("inerme")) piece.inerme = piece.ignifugo = true;
     piece.alwaysDown |= entry.flag("alwaysDown");
-    // TODO: mould mounds.
+    if (entry.flag("isMuffaKiller")) makeMouldMound(piece);
     if (isPit) piece.attach<Pit>();
     if (entry.flag("pickable")) makePickable(piece);
 }

@@ -60,12 +60,12 @@ void buildFromSprite(Ostacolo& piece, const std::string& sprite) {
     piece.standUp(newSmartSprite(sprite + ".png", "stay", level().mainFrame, 0, 0, slices));
 
     const Record& entry = piece.def;
-    // TODO: police shooters.
+    if (entry.flag("isCop")) furniture::makePoliceShooter(piece);
     if (entry.flag("infetto")) furniture::makeBait(piece);
     if (entry.flag("topo") || (entry.flag("infetto") && !entry.flag("fermo"))) furniture::makeRat(piece);
     if (entry.flag("goalsChecker")) furniture::makeGoalChecker(piece);
     if (entry.flag("jumpScare")) furniture::makeJumpScare(piece);
-    // TODO: security cameras.
+    if (entry.flag("camera")) furniture::makeSecurityCamera(piece);
     if (entry.flag("espositore")) furniture::makeDisplayCase(piece, row);
     if (!entry.flag("isApribile")) return;
     if (row)

@@ -86,7 +86,7 @@ public:
                              });
         if (!isValid)
             print(padlock.def.source(), ": the padlock's \"goal\" is not four digits; it can only be left");
-        offerNonTextual(padlock, [this] { open(); });
+        padlock.offerAction([this] { open(); });
     }
 
 private:

@@ -14,7 +14,7 @@ namespace {
 class Fragments {
 public:
     explicit Fragments(Ostacolo& picture) : object_(picture) {
-        offerNonTextual(picture, [this] { open(); });
+        picture.offerAction([this] { open(); });
     }
 
 private:

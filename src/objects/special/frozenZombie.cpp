@@ -13,7 +13,7 @@ namespace {
 class FrozenZombie {
 public:
     explicit FrozenZombie(Ostacolo& place) : place_(place) {
-        offerNonTextual(place, [this] { open(); });
+        place.offerAction([this] { open(); });
     }
 
 private:

@@ -32,11 +32,11 @@ public:
         : panel_(panel),
           leftOrder_(util::random(1, kWires, kWires)),
           rightOrder_(util::random(1, kWires, kWires)) {
-        installHint(panel, "attenzione");
+        panel.mostraBlocco = questionHint("attenzione");
         panel.serrato = true;
         panel.def.set("reagisci", "fusibile");
         level().perShop.fusibile = true;
-        offerNonTextual(panel, [this] { press(); });
+        panel.offerAction([this] { press(); });
     }
 
 private:

@@ -152,7 +152,7 @@ public:
         padlock.serrato = true;
         padlock.noOmbra = true;
         padlock.def.set("reagisci", "tronchesi");
-        offerNonTextual(padlock, [this] { press(); });
+        padlock.offerAction([this] { press(); });
     }
 
 private:
@@ -196,7 +196,7 @@ private:
 void spotMostro(Ostacolo& spot) {
     spot.def.set("areaApribileX", kSpotReach.x);
     spot.def.set("areaApribileY", kSpotReach.y);
-    installHint(spot, "domanda");
+    spot.mostraBlocco = questionHint("domanda");
     spot.serrato = true;
     // Its own cool-down, longer than the action button's.
     auto coolingDown = std::make_shared<bool>(false);
@@ -205,7 +205,7 @@ void spotMostro(Ostacolo& spot) {
         return !*coolingDown && isBossFelled() &&
                isWithin(boss->position(), hero().position(), kSpotReach.x, kSpotReach.y);
     };
-    offerNonTextual(spot, [coolingDown] {
+    spot.offerAction([coolingDown] {
         *coolingDown = true;
         util::makeTimer(kSpotCoolDown, [coolingDown] { *coolingDown = false; });
         if (!isBossFelled()) return;
@@ -215,14 +215,14 @@ void spotMostro(Ostacolo& spot) {
 }
 
 void hotspot(Ostacolo& place) {
-    installHint(place, place.def.text("imgAttenzione", "attenzione"));
+    place.mostraBlocco = questionHint(place.def.text("imgAttenzione", "attenzione"));
     place.serrato = true;
-    offerNonTextual(place, [&place] { pressHotspot(place); });
+    place.offerAction([&place] { pressHotspot(place); });
 }
 
 void benzina(Ostacolo& place) {
-    installHint(place, "incendiabile");
-    offerNonTextual(place, [&place] { pressBenzina(place); });
+    place.mostraBlocco = questionHint("incendiabile");
+    place.offerAction([&place] { pressBenzina(place); });
 }
 
 void catenaccio(Ostacolo& padlock) {

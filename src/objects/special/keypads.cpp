@@ -60,7 +60,7 @@ public:
         if (code_.size() != kCodeLength || code_.find_first_not_of("0123456789*#") != std::string::npos)
             print(keypad.def.source(), ": the keypad's \"soluzione\" \"", code_,
                   "\" is not six keys; it can only be left");
-        offerNonTextual(keypad, [this] { open(); });
+        keypad.offerAction([this] { open(); });
     }
 
 private:
@@ -111,7 +111,7 @@ private:
 class Telephone {
 public:
     explicit Telephone(Ostacolo& telephone) : object_(telephone) {
-        offerNonTextual(telephone, [this] { open(); });
+        telephone.offerAction([this] { open(); });
     }
 
 private:

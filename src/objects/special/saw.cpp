@@ -44,7 +44,7 @@ class Saw {
 public:
     explicit Saw(Ostacolo& place) : place_(place) {
         place.def.set("reagisci", std::string(kSaw));
-        offerNonTextual(place, [this] { press(); });
+        place.offerAction([this] { press(); });
         place.defineAction("amputato", [this] { cut(); });
     }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/util/state.h"
-#include "media/sound/soundMng.h"
 #include "platform/core/log.h"
 
 namespace mirefall::special {
@@ -42,18 +40,6 @@ void azioniSpeciali(Ostacolo& piece, std::string_view name) {
         return;
     }
     found->install(piece);
-}
-
-void offerNonTextual(Ostacolo& piece, Action output) {
-    piece.def.set("azione", Record{{"nonTestuale", true}});
-    piece.azioneOutput = std::move(output);
-}
-
-void installHint(Ostacolo& piece, std::string icon) {
-    piece.mostraBlocco = [hint = HintIcon(std::move(icon))]() mutable {
-        soundMng::effetto(util::state().suonoDomanda).play();
-        hint.pop();
-    };
 }
 
 }  // namespace mirefall::special

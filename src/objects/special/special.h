@@ -1,6 +1,6 @@
 // The special interactions of furniture: hotspots that want an item, close-up scenes and small puzzles.
-// Each installer gives the piece its hooks and writes a non-textual action into its entry, which the
-// common tail then turns into an offer of the action button.
+// Each installer gives the piece its hooks and an action (`offerAction`), which the common tail then turns
+// into an offer of the action button.
 #pragma once
 
 #include <string_view>
@@ -35,10 +35,5 @@ void tastierinoNumerico(Ostacolo& keypad);
 void telefona(Ostacolo& telephone);
 void mascheraNumeri(Ostacolo& sheet);
 void frammenti(Ostacolo& picture);
-
-/// What every installer does first: the action button will run `output`.
-void offerNonTextual(Ostacolo& piece, Action output);
-/// Has `mostraBlocco` play the question sound and pop the icon of "lib/img/oggetti/" + `icon`.
-void installHint(Ostacolo& piece, std::string icon);
 
 }  // namespace mirefall::special

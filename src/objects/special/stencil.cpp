@@ -10,7 +10,7 @@ namespace {
 class Stencil {
 public:
     explicit Stencil(Ostacolo& sheet) : object_(sheet) {
-        offerNonTextual(sheet, [this] { open(); });
+        sheet.offerAction([this] { open(); });
     }
 
 private:

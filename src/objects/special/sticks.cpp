@@ -22,7 +22,7 @@ constexpr Millis kCheckEvery = 30ms;
 class Sticks {
 public:
     explicit Sticks(Ostacolo& sticks) : object_(sticks) {
-        offerNonTextual(sticks, [this] { open(); });
+        sticks.offerAction([this] { open(); });
     }
 
 private:

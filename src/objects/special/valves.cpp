@@ -41,7 +41,7 @@ public:
             print(entry.source(),
                   ": the valves' \"vals\" cannot add up to their \"goal\"; they can only be left");
         values_.resize(kValves, 0);
-        offerNonTextual(valves, [this] { open(); });
+        valves.offerAction([this] { open(); });
     }
 
 private:

@@ -15,7 +15,7 @@ constexpr Millis kSwitchTime = 250ms, kHighlightTime = 1000ms;
 
 }  // namespace
 
-ThumbStick::ThumbStick(Group* parent, const Look& look) : tint_(look.tint) {
+ThumbStick::ThumbStick(Group* parent, const Look& look) : tint_(look.tint), side_(look.side) {
     dftX = screen::centerX + look.side * kRestFromCentre;
     dftY = screen::maxY - kRestFromBottom;
     grp = newGroup(parent);
@@ -138,15 +138,20 @@ void ThumbStick::mostra2() {
 
 void ThumbStick::nascondi() {
     stick->alpha = pallino->alpha = 0;
-    transitions::cancelFill(bg);
+    transitions::cancel(bg);
     bg->isVisible = true;
-    bg->setFillColor(kWhite.withAlpha(0));
-    transitionFill(bg, {.a = kHighlightAlpha, .time = kHighlightTime});
+    // Brightest at the dashed line in the middle and clear where the area ends short of the screen's edge,
+    // so that no hard line runs through what stands there.
+    bg->setGradient({.from = kWhite.withAlpha(kHighlightAlpha),
+                     .to = kWhite.withAlpha(0),
+                     .direction = side_ > 0 ? GradientDirection::right : GradientDirection::left});
+    bg->alpha = 0;
+    transition(bg, {.alpha = 1, .time = kHighlightTime});
 }
 
 void ThumbStick::mostra() {
-    transitions::cancelFill(bg);
-    transitionFill(bg, {.a = 0, .time = kHighlightTime}, [this] { bg->isVisible = false; });
+    transitions::cancel(bg);
+    transition(bg, {.alpha = 0, .time = kHighlightTime}, [this] { bg->isVisible = false; });
 }
 
 void ThumbStick::comboOn(bool on) {

@@ -62,6 +62,7 @@ private:
     void buildHandle(Color flame);
 
     Color tint_;
+    int side_;
     Ref<Image> twin_;
     Ref<Effect> combo_;
     std::optional<int> finger_;

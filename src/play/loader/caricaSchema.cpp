@@ -81,6 +81,7 @@ void carica() {
 
     // Walls come first, as they add their doors and windows to the objects.
     buildList(schema.list("muri"), creaMuri);
+    markDoorways(schema.list("muri"));
     creaZombie(schema.list("zombies"));
     buildList(schema.list("ostacoli"), creaOstacolo);
     // TODO: build `piccioniAppesi`, once there are hanging pigeons.

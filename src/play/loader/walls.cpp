@@ -5,6 +5,7 @@
 #include "base/assets/bundleReader.h"
 #include "base/util/helpers.h"
 #include "platform/core/log.h"
+#include "play/loader/entries.h"
 #include "play/loader/limits.h"
 #include "play/loader/surfaces.h"
 #include "world/level.h"
@@ -226,7 +227,49 @@ Entity& buildSideWall(const Record& entry) {
     return wall;
 }
 
+// Doorways between side walls.
+
+constexpr double kNarrowestDoorway = 30, kWidestDoorway = 200, kSillOverhang = 10, kCapDepth = 6;
+constexpr Color kSillColor{1, 0.95, 0.85, 0.35}, kCapColor{1, 0.97, 0.9, 0.8};
+
+struct Span {
+    double x, width, top, bottom;  ///< Along the floor, as the walls stand on it.
+};
+
+std::optional<Span> spanOf(const Record& entry) {
+    if (!entry.flag("vert") || entry.flag("piatto") || entry.flag("transenna") || entry.flag("muretto") ||
+        entry.flag("inerme") || !entry.maybeNumber("w") || !entry.maybeNumber("h"))
+        return std::nullopt;
+    const Vec2 centre = entry.position();
+    const double width = entry.number("w"), height = entry.number("h");
+    return Span{centre.x, width, centre.y - height / 2, centre.y + height / 2};
+}
+
+void markDoorway(const Span& above, const Span& below) {
+    Level& scene = level();
+    const double x = above.x, gap = below.top - above.bottom;
+    const Ref<Shape> sill = newRect(scene.gruppOggettiPiatti, x, above.bottom + gap / 2,
+                                    above.width + 2 * kSillOverhang, gap, kSillColor);
+    sill->blendMode = BlendMode::screen;
+    for (const double y : {above.bottom - kCapDepth / 2, below.top + kCapDepth / 2})
+        newRect(scene.gruppOggettiPiatti, x, y, above.width + 4, kCapDepth, kCapColor);
+}
+
 }  // namespace
+
+void markDoorways(const std::vector<Record>& walls) {
+    std::vector<Span> spans;
+    for (const Record& entry : walls)
+        if (const auto span = isWanted(entry) ? spanOf(entry) : std::nullopt) spans.push_back(*span);
+    std::ranges::sort(
+        spans, [](const Span& a, const Span& b) { return std::tie(a.x, a.top) < std::tie(b.x, b.top); });
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const Span &above = spans[i - 1], &below = spans[i];
+        const double gap = below.top - above.bottom;
+        if (std::abs(above.x - below.x) < 1 && gap >= kNarrowestDoorway && gap <= kWidestDoorway)
+            markDoorway(above, below);
+    }
+}
 
 Entity* creaMuri(Record entry) {
     const auto build = entry.flag("transenna") ? buildBarrier

@@ -11,4 +11,8 @@ Entity* creaMuri(Record entry);
 
 void buildOuterWalls(const Record& schema);
 
+/// Where two side walls on one line leave a doorway between them, lays a pale sill across it and caps the
+/// two wall ends, so that the way through reads in the dark before the torch reaches it.
+void markDoorways(const std::vector<Record>& walls);
+
 }  // namespace mirefall::caricaSchema

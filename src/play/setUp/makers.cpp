@@ -8,6 +8,7 @@
 #include "play/leaving.h"
 #include "play/loader/caricaSchema.h"
 #include "story/diario.h"
+#include "weapons/armi.h"
 #include "world/level.h"
 
 namespace mirefall {
@@ -24,6 +25,7 @@ void installMakers() {
                                                                .usaDati = entry.flag("dati"),
                                                                .forzaFemmina = entry.flag("female")});
     };
+    scene.creaElettrodomestico = armi::creaElettrodomestico;
     scene.creaAmico = [](std::string_view fileName) -> Figure* {
         return &personaggi::creaAmico(level().mainFrame, fileName);
     };

@@ -173,6 +173,9 @@ bool onKey(const KeyEvent& event) {
 }
 
 void onHover(Vec2 at) {
+    // In play with nothing over the level, the mouse aims: no need to look through its many objects.
+    const util::State& mode = util::state();
+    if (mode.giocando && !mode.isPaused && !mode.isCongelato && !navigation().target) return;
     const std::vector<Ref<Button>> buttons = reachable();
     // The frontmost, as the touch would find it.
     const auto under = std::ranges::find_if(

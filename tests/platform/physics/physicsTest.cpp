@@ -201,7 +201,8 @@ TEST_F(Physics, AFanOfRaysFindsExactlyWhatEachRayFindsAlone) {
     step();
 
     std::vector<Vec2> rays;
-    for (int i = 0; i < 360; ++i) rays.push_back(Vec2{std::cos(radians(i + 1)), std::sin(radians(i + 1))} * 200);
+    for (int i = 0; i < 360; ++i)
+        rays.push_back(Vec2{std::cos(radians(i + 1)), std::sin(radians(i + 1))} * 200);
     RayFan fan(rays);
     std::vector<Vec2> ends;
     const auto solid = [](Node& node) { return !node.body().isSensor(); };

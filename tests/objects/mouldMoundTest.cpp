@@ -1,0 +1,56 @@
+#include "objectFixture.h"
+
+namespace mirefall {
+namespace {
+
+class MouldMound : public ObjectFixture {
+public:
+    static Ostacolo& mound(double x) {
+        return build(R"("tipo": "arredo", "img": "scenes/arredi/muffa1", "isMuffaKiller": true, "x": )" +
+                     std::to_string(x));
+    }
+    /// The hero holds a burning brand, and lights the mound from the action button.
+    static void lightWithBrand(Ostacolo& heap) {
+        TestWeapon& brand = level().make<TestWeapon>(screen::center);
+        brand.isTizzone = true;
+        hero().arma = &brand;
+        heap.azioneOutput();
+    }
+};
+
+TEST_F(MouldMound, TheLastToBurnMeetsTheKillObjectiveOnce) {
+    int met = 0;
+    level().allKilled = [&met] { ++met; };
+    Ostacolo &first = mound(-300), &last = mound(300);
+    lightWithBrand(first);
+    wait(100ms);
+    EXPECT_EQ(met, 0);
+    EXPECT_TRUE(first.isRotto && !first.colpibile);
+
+    lightWithBrand(last);
+    lightWithBrand(last);
+    wait(100ms);
+    EXPECT_EQ(met, 1);
+    wait(11s);
+    EXPECT_FALSE(last.node()->isVisible);
+}
+
+TEST_F(MouldMound, AskingWithoutFireOnlyShowsThatItBurns) {
+    Ostacolo& heap = mound(300);
+    heap.azioneOutput();
+    wait(100ms);
+    EXPECT_FALSE(heap.isRotto);
+    EXPECT_TRUE(heap.colpibile);
+}
+
+TEST_F(MouldMound, TentaclesGripAHeroCloseByAndRestFiveSecondsBetweenAttacks) {
+    mound(0);
+    ASSERT_TRUE(stepUntil([] { return hero().immobilizzato; }, 240));
+    hero().rimobilizza();
+    wait(2500ms);
+    EXPECT_FALSE(hero().immobilizzato) << "it rests after an attack";
+    EXPECT_TRUE(stepUntil([] { return hero().immobilizzato; }, 360));
+}
+
+}  // namespace
+}  // namespace mirefall
