@@ -17,7 +17,7 @@ struct Kind {
     void (*build)(Ostacolo&);
 };
 
-// TODO: light beams, lawns, texts, webs and cables.
+// TODO: light beams.
 constexpr Kind kKinds[] = {
     {"arredo", kinds::arredo},
     {"assi", kinds::assi},
@@ -45,6 +45,10 @@ constexpr Kind kKinds[] = {
     {"piattaforma", kinds::piattaforma},
     {"orda", kinds::orda},
     {"dispenser", kinds::dispenser},
+    {"prato", kinds::prato},
+    {"testo", kinds::testo},
+    {"ragnatela", kinds::ragnatela},
+    {"cavi", kinds::cavi},
 
 };
 
