@@ -17,7 +17,7 @@ struct Kind {
     void (*build)(Ostacolo&);
 };
 
-// TODO: hordes, dispensers, light beams, lawns, texts, webs and cables.
+// TODO: light beams, lawns, texts, webs and cables.
 constexpr Kind kKinds[] = {
     {"arredo", kinds::arredo},
     {"assi", kinds::assi},
@@ -43,6 +43,8 @@ constexpr Kind kKinds[] = {
     {"piattaforma_handler", kinds::piattaformaHandler},
     {"calice", kinds::calice},
     {"piattaforma", kinds::piattaforma},
+    {"orda", kinds::orda},
+    {"dispenser", kinds::dispenser},
 
 };
 
