@@ -25,6 +25,8 @@ constexpr int kUnlockText = 439046, kLifeText = 439048, kSlotText = 439047;
 constexpr double kSlide = 1000, kMenuButtonWidth = 180, kTabWidth = 160, kTabGap = 174;
 constexpr double kListWidth = 700, kBoxWidth = 240, kBoxHeight = 82, kBoxOffset = 220, kIconScale = 1.5;
 constexpr double kLineBreak = 500, kRowGap = 20, kLeastLineHeight = 86, kDimmed = 0.25;
+/// His sheet is drawn large; talking, he grows to twice this.
+constexpr double kKeeperScale = 0.6;
 constexpr Millis kSlideTime = 500ms, kPanelTime = 250ms;
 constexpr Color kBoxColor{0.35, 0.2, 0.1, 0.75}, kOwnedBoxColor{0.2, 0.2, 0.2, 0.75};
 constexpr Color kSquareNext{1, 0.85, 0}, kSquareDone{0, 0.8, 0};
@@ -343,6 +345,7 @@ private:
 void Shop::bringShopKeeper() {
     keeper_ = newSmartSprite("chrTambScrivania.png", "stay", this, screen::minX + 80, screen::maxY + 100);
     keeper_->anchorY = 1;
+    keeper_->setScale(kKeeperScale);
     transition(keeper_, {.y = screen::maxY + 10, .time = 500ms});
     keeper_->rotation = -2;
     transition(keeper_,
@@ -362,7 +365,9 @@ void Shop::togglePanel() {
         const Ref<Group> panel = std::exchange(panel_, nullptr);
         transition(panel, {.y = screen::minY - kSlide, .time = kPanelTime}, [panel] { panel->remove(); });
         transitions::cancel(keeper_);
-        transition(keeper_, {.x = screen::minX + 80, .y = screen::maxY + 10, .scale = 1, .time = kPanelTime});
+        transition(
+            keeper_,
+            {.x = screen::minX + 80, .y = screen::maxY + 10, .scale = kKeeperScale, .time = kPanelTime});
         keeper_->playSeq("stay");
         return;
     }
@@ -385,7 +390,8 @@ void Shop::togglePanel() {
     transition(panel_, {.y = 0, .time = kPanelTime});
     keeper_->toFront();
     transitions::cancel(keeper_);
-    transition(keeper_, {.x = screen::centerX, .y = screen::maxY + 10, .scale = 2, .time = kPanelTime});
+    transition(keeper_,
+               {.x = screen::centerX, .y = screen::maxY + 10, .scale = 2 * kKeeperScale, .time = kPanelTime});
     keeper_->playSeq("parla");
 }
 
