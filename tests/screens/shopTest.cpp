@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/system/network.h"
+#include "screens/collection.h"
 #include "screens/editor/editorSkin.h"
 #include "screens/shop/catalogue.h"
 #include "screens/shop/redeem.h"
@@ -309,6 +310,59 @@ TEST_F(SkinCarouselTest, LeavingTakesTheSkinOffInMemoryOnly) {
     EXPECT_EQ(worn, 0);
     gameProgress::loadPersonaggio();
     EXPECT_EQ(gameProgress::personaggio().skin, 2);
+}
+
+}  // namespace
+}  // namespace mirefall
+
+namespace mirefall {
+namespace {
+
+class CollectionTest : public UiFixture {
+public:
+    void open() {
+        overlay = collezionabili::show();
+        wait(2500ms);
+    }
+    Ref<Overlay> overlay;
+};
+
+TEST_F(CollectionTest, AFoundObjectIsRedeemedOnceForAPackOfTheOwnedGun) {
+    Progress& p = gameProgress::progress();
+    p.armi = {{"pistola", 14}};
+    p.rari = {{"RS", 1}, {"R7", 2}};
+    open();
+    ASSERT_TRUE(shown(905));
+    press(905);
+    EXPECT_EQ(p.armi["pistola"], 28);
+    EXPECT_EQ(p.rari["RS"], 2);
+    EXPECT_EQ(gameProgress::readSaveData()->rari["RS"], 2);
+    EXPECT_FALSE(shown(905)) << "the redeemed object shows no claim";
+    overlay->close();
+    wait(500ms);
+
+    open();
+    EXPECT_FALSE(shown(905)) << "nor at the next opening";
+}
+
+TEST_F(CollectionTest, NothingFoundOrNoGunOffersNoClaim) {
+    open();
+    EXPECT_FALSE(shown(905));
+    overlay->close();
+    wait(500ms);
+
+    gameProgress::progress().rari = {{"R3", 1}};
+    open();
+    EXPECT_FALSE(shown(905)) << "without a gun there is no ammunition to give";
+}
+
+TEST_F(CollectionTest, ZevozChangesOnceTheStoryReachesHisChange) {
+    const auto zevoz = [] { return collezionabili::elements()[1].sequences; };
+    EXPECT_EQ(zevoz(), std::vector<std::string>{"stay"});
+    gameProgress::progress().lvls.resize(2);
+    gameProgress::progress().lvls[1][18] = 1;
+    EXPECT_EQ(zevoz(), (std::vector<std::string>{"stayDes", "runDes", "attaccaDes"}));
+    EXPECT_EQ(collezionabili::elements().size(), 42u);
 }
 
 }  // namespace
