@@ -209,6 +209,7 @@ public:
     bool passpartu = false, fusibile = false, tronchesi = false;
 
     // Special interactions.
+    Entity* orda = nullptr;         ///< The horde, when the level has one.
     Enemy* bossCorrente = nullptr;  ///< The boss being fought, which the spots can finish off.
     int fialaIdx = 0;               ///< The next vial for those spots; 0 before the first.
 

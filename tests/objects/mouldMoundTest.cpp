@@ -9,10 +9,10 @@ public:
         return build(R"("tipo": "arredo", "img": "scenes/arredi/muffa1", "isMuffaKiller": true, "x": )" +
                      std::to_string(x));
     }
-    /// The hero holds a weapon on fire, and lights the mound from the action button.
+    /// The hero holds a burning brand, and lights the mound from the action button.
     static void lightWithBrand(Ostacolo& heap) {
         TestWeapon& brand = level().make<TestWeapon>(screen::center);
-        brand.aFuoco = true;
+        brand.isTizzone = true;
         hero().arma = &brand;
         heap.azioneOutput();
     }

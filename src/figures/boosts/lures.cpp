@@ -119,7 +119,6 @@ public:
         : colour_(colour),
           self_(
               makeLure<RobotEntity>(grp, "robot.png", seq(""), {.y = -4, .halfWidth = 10, .halfHeight = 5})) {
-        self_.idx = -colour;
         self_.isRobot = true;
         self_.id = "robot";
         self_.density = 3;
@@ -138,6 +137,8 @@ public:
         });
         self_.colpito = [this](Entity* mostro) { colpito(mostro); };
         enlist(self_);
+        // After the body, which gives every object the same tie-break in depth.
+        self_.idx = -colour;
         muovi();
     }
 
@@ -175,7 +176,6 @@ struct Robots {
 Distruttore creaStereo(Group* grp, std::shared_ptr<const Boost>) {
     const Hero& ch = hero();
     Entity& box = makeLure(grp, "stereo.png", "go", {.y = -8, .halfWidth = 10, .halfHeight = 4});
-    box.idx = 1;
     box.id = "stereo";
     box.suono = "stereo";
     box.isArma = box.isStereo = true;
@@ -184,6 +184,7 @@ Distruttore creaStereo(Group* grp, std::shared_ptr<const Boost>) {
     // It breaks as an appliance does.
     const Action burst = level().creaElettrodomestico ? level().creaElettrodomestico(box.sprite()) : Action();
     enlist(box);
+    box.idx = 1;
     callZombies();
     pump(box);
 

@@ -39,12 +39,12 @@ std::vector<Entity*>& muffeKiller() {
     return level().state<Mounds>().muffeKiller;
 }
 
-// TODO: firebrands, the burning sticks that the hero carries, are not built yet; a weapon on fire stands in.
-bool isFirebrand(const Entity& thing) {
-    return thing.isArma && thing.aFuoco;
+bool isFirebrand(Entity& thing) {
+    const Arma* weapon = thing.asArma();
+    return weapon && weapon->isTizzone;
 }
 
-bool lightsIt(const Entity& other) {
+bool lightsIt(Entity& other) {
     const bool heroWithBrand = other.isPersonaggioPrincipale && hero().arma && isFirebrand(*hero().arma);
     return isFirebrand(other) || other.aFuoco || other.isAccendente || other.infiammatore || heroWithBrand;
 }

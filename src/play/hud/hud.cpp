@@ -122,7 +122,8 @@ std::optional<RadarContacts> scanLevel() {
     if (hero().isNascosto) return std::nullopt;
     RadarContacts contacts;
     contacts.hero = hero().position();
-    // TODO: the horde, once there is one.
+    if (const Entity* horde = level().orda; horde && horde->exists())
+        contacts.orda = RadarContacts::Horde{horde->position(), horde->width()};
     for (const Enemy* zombie : level().zombies)
         if (showsOnRadar(*zombie))
             contacts.zombies.push_back(level().mainFrame->contentToLocal(
