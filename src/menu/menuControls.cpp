@@ -6,6 +6,7 @@
 #include "menu/socialPopup.h"
 #include "menu/statsBar.h"
 #include "screens/bestiaryBook.h"
+#include "screens/campoBase.h"
 #include "screens/objectivesScreen.h"
 #include "screens/options/settings.h"
 #include "ui/ui.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr double kIconScale = 2;
 constexpr double kLeftColumn = screen::minX + 150, kRightColumn = screen::maxX - 150;
 constexpr double kBottomRow = screen::maxY - 50;
-constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13;
+constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13, kCampText = 14;
 constexpr std::string_view kSocialLabel = "Tamblor";
 
 /// The rows of the two button columns, from -1 at the top to 2.
@@ -42,6 +43,12 @@ Ref<SmartSprite> addIcon(Group* grp, std::string_view sprite, double x, double y
     icon->anchorY = 0.5;
     icon->setScale(kIconScale);
     return icon;
+}
+
+/// A collectible found and not yet redeemed.
+bool collezionabiliNuovi() {
+    return std::ranges::any_of(gameProgress::progress().rari,
+                               [](const auto& entry) { return entry.second == 1; });
 }
 
 /// The yellow look taken back: the label's shine goes and the box is as it was made.
@@ -98,7 +105,9 @@ void Menu::buildButtons() {
         kLeftColumn, row(2), grpGUI);
     if (!gameProgress::settings().nuoviAccessori.empty()) bottoneGiallo(btnConfigura);
 
-    // TODO: the base camp button (text 14) in the right column's top row, once it exists.
+    btnCampoBase = createCoolButtonMenu(
+        kCampText, [this] { apriCampoBase(); }, kRightColumn, row(-1), grpGUI);
+    if (gameProgress::settings().campoBase.doneFeedback || collezionabiliNuovi()) bottoneGiallo(btnCampoBase);
     btnSopravvivenza = createCoolButtonMenu(
         kSurvivalText, [] { selezioneLivello::apriSopravvivenza(); }, kRightColumn, row(0), grpGUI);
     if (const std::string label = menuStats::etichettaSopravvivenza(gameProgress::progress().sop);
@@ -133,6 +142,14 @@ void Menu::apriObbiettivi() {
     settings.nuovoObbiettivoDelGiorno = settings.obbiettivoSbloccato = false;
     gameProgress::saveSettings();
     badgeObbiettivi->isVisible = false;
+}
+
+void Menu::apriCampoBase() {
+    const bool news = collezionabiliNuovi();
+    campoBase::show(grpGUI, news && !campoBaseAperto_);
+    campoBaseAperto_ = true;
+    gameProgress::settings().campoBase.doneFeedback = false;
+    plainStyle(btnCampoBase);
 }
 
 void Menu::apriDiario() {
