@@ -65,6 +65,7 @@ TEST_F(Trap, AStretcherLetsOneZombieGoAtTheHerosFirstTouch) {
     ASSERT_EQ(zombieEntries.size(), 1u);
     EXPECT_EQ(zombieEntries.front().integer("classe"), 3);
     EXPECT_EQ(zombieEntries.front().number("y"), 20);
+    EXPECT_TRUE(zombieEntries.front().flag("creaBody")) << "it falls off as a solid zombie";
     Enemy& zombie = *level().zombies.back();
     EXPECT_TRUE(zombie.immortale && zombie.distratto) << "while it falls and gets up";
     standAt({0, 0});
