@@ -33,6 +33,19 @@ TEST_F(Trap, ATrapdoorThatCatchesTheHeroBitesHimOnceAndStaysOpenToHim) {
     EXPECT_TRUE(trapdoor.body().isSensor());
 }
 
+TEST_F(Trap, AFlyingCreatureAloneOnATrapdoorNeverSpringsIt) {
+    Ostacolo& trapdoor = build(kTrapdoor);
+    trapdoor.isOggettoVicino = true;
+    wait(200ms);
+    TestZombie& moth = addZombie({200, 0});
+    moth.isVolatile = true;
+    wait(1500ms);
+    EXPECT_EQ(moth.vita, 3);
+    TestZombie& walker = addZombie({200, 0});
+    wait(1500ms);
+    EXPECT_EQ(walker.vita, 3 - 10) << "a walker's weight opens it";
+}
+
 TEST_F(Trap, ATrapdoorFarFromTheHeroNeverSprings) {
     Ostacolo& trapdoor = build(kTrapdoor);
     trapdoor.isOggettoVicino = false;
