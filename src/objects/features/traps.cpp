@@ -74,7 +74,7 @@ private:
         const auto found = std::ranges::find(standing_, &other);
         if (phase == ContactPhase::ended) {
             if (found != standing_.end()) standing_.erase(found);
-        } else if (isCreature(other) && !other.isPiccolo && found == standing_.end()) {
+        } else if (isCreature(other) && !other.isPiccolo && !other.isVolatile && found == standing_.end()) {
             standing_.push_back(&other);
         }
     }
@@ -82,7 +82,6 @@ private:
     void watch() {
         if (!level().isReady || util::isPausedOrCongelato() || !trapdoor_.isOggettoVicino || isSprung_)
             return;
-        // TODO: creatures that fly cross it unharmed, once there is a flag that says they fly.
         if (!standing_.empty()) spring();
     }
 
