@@ -54,6 +54,20 @@ TEST_F(Trap, ATrapdoorFarFromTheHeroNeverSprings) {
     EXPECT_EQ(zombie.vita, 3);
 }
 
+TEST_F(Trap, ATrapdoorLetsByWhatFliesOrIsSmall) {
+    for (const bool flies : {true, false}) {
+        Ostacolo& trapdoor = build(kTrapdoor);
+        trapdoor.isOggettoVicino = true;
+        TestZombie& zombie = addZombie({200, 0});
+        (flies ? zombie.isVolatile : zombie.isPiccolo) = true;
+        wait(2s);
+        EXPECT_EQ(zombie.vita, 3) << (flies ? "flying" : "small");
+        EXPECT_TRUE(trapdoor.body().isSensor());
+        zombie.remove();
+        trapdoor.remove();
+    }
+}
+
 TEST_F(Trap, ABladeCutsOnlyWhileItSlidesAndSpringsOnce) {
     Ostacolo& blade =
         build(R"("tipo": "arredo", "img": "scenes/arredi/gnomo", "isTrap": true, "x": 100, "y": 0)");
