@@ -31,6 +31,9 @@ Spread Spread::of(std::vector<double> values) {
 
 Row rowOf(std::string what, const std::vector<double>& measured, const std::vector<double>& floor,
           std::optional<double> target, bool isRatio, std::string unit) {
+    if (floor.empty())
+        return {std::move(what), Spread::of(measured), {},    Spread::of(measured),
+                target,          std::move(unit),      false, false};
     std::vector<double> scores;
     for (std::size_t i = 0; i < measured.size() && i < floor.size(); ++i)
         scores.push_back(isRatio ? measured[i] / floor[i] : measured[i] - floor[i]);

@@ -28,6 +28,10 @@ void vetrata(Ostacolo& object);
 void laser(Ostacolo& object);
 /// A layered tree.
 void albero(Ostacolo& object);
+/// The horde that sweeps the level from right to left.
+void orda(Ostacolo& object);
+/// A spot onto which supplies and zombies fall at a steady beat.
+void dispenser(Ostacolo& object);
 
 // On the ground.
 

@@ -187,6 +187,7 @@ public:
     // How far it has come.
     bool gameOverDone = false, dying = false;
     bool vaiMenuQuandoPuoi = false, uscitaForzata = false;
+    bool setUscitaForzata = false;  ///< Survival: the exit cannot be used, so the objective ends the level.
     bool forzaRicalcoloVicini = false, luciSpente = false, isSuperstiteDonna = false;
 
     // The hero's hands and feet.
@@ -208,6 +209,7 @@ public:
     bool passpartu = false, fusibile = false, tronchesi = false;
 
     // Special interactions.
+    Entity* orda = nullptr;         ///< The horde, when the level has one.
     Enemy* bossCorrente = nullptr;  ///< The boss being fought, which the spots can finish off.
     int fialaIdx = 0;               ///< The next vial for those spots; 0 before the first.
 

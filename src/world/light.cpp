@@ -239,6 +239,12 @@ void init() {
     state.luceNascosto->isVisible = false;
 }
 
+Entity& lightCarrier(Node* picture) {
+    Entity& carrier = level().make<Entity>(picture);
+    carrier.isOggettoVicino = carrier.luceSempreVisibile = true;
+    return carrier;
+}
+
 Ref<Light> creaLuce(LightDef def) {
     Lights& state = lightState();
     if (state.luciSuperiori) return build(state, def);

@@ -58,6 +58,9 @@ namespace lights {
 void init();
 /// Builds a light at once; before `init` it only joins the list, and the result is null.
 Ref<Light> creaLuce(LightDef def);
+/// Makes a bare picture, such as a shot in flight, something that a light can follow: it counts as near the
+/// hero wherever it goes, and lives as long as the level.
+Entity& lightCarrier(Node* picture);
 /// The level calls it on every frame; it works on every second.
 void forzaCiclo();
 void visoreNotturno(bool on);

@@ -55,6 +55,16 @@ TEST_F(WallTrapTest, IsHurtOnlyWhileStuckInAWall) {
     EXPECT_EQ(boss.vita, 4);
 }
 
+TEST_F(WallTrapTest, KnockedDownAsHeRamsTheWallHeStillPullsFreeInTime) {
+    buildArena();
+    Zombie& boss = addBoss({300, 0});
+    boss.setPosition(walls[1]->position() + Vec2{0, 100});
+    boss.onColpisci();
+    while (!boss.isKnockedDown) boss.colpisci({.forza = 1, .byAmico = true});
+    ASSERT_TRUE(within(2s, [&] { return boss.isPlaying("incastrata"); }));
+    EXPECT_TRUE(within(7s, [&] { return !boss.cicloAttacco; }));
+}
+
 TEST_F(WallTrapTest, BelowAWallByMoreThanItsReachHeDoesNotStick) {
     buildArena();
     Zombie& boss = addBoss({300, 0});

@@ -9,10 +9,10 @@ public:
         return build(R"("tipo": "arredo", "img": "scenes/arredi/muffa1", "isMuffaKiller": true, "x": )" +
                      std::to_string(x));
     }
-    /// The hero holds a weapon on fire, and lights the mound from the action button.
+    /// The hero holds a burning brand, and lights the mound from the action button.
     static void lightWithBrand(Ostacolo& heap) {
         TestWeapon& brand = level().make<TestWeapon>(screen::center);
-        brand.aFuoco = true;
+        brand.isTizzone = true;
         hero().arma = &brand;
         heap.azioneOutput();
     }
@@ -50,6 +50,22 @@ TEST_F(MouldMound, TentaclesGripAHeroCloseByAndRestFiveSecondsBetweenAttacks) {
     wait(2500ms);
     EXPECT_FALSE(hero().immobilizzato) << "it rests after an attack";
     EXPECT_TRUE(stepUntil([] { return hero().immobilizzato; }, 360));
+}
+
+TEST_F(MouldMound, AGardenerLevelWithoutItsSkullSaysSoOnce) {
+    Entity& fist = addThing({500, 500});
+    fist.chiave = "pugno";
+    level().oggettiByChiave[fist.chiave] = &fist;
+    for (const double x : {40.0, -300.0}) {
+        Ostacolo& heap = build(R"("tipo": "arredo", "img": "scenes/arredi/muffa1", "isMuffaKiller": true,
+                                  "contieneMaulke": true, "x": )" +
+                               std::to_string(x));
+        heap.invoke("attiva");
+    }
+    EXPECT_TRUE(logged("\"teschio\""));
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("mould") != std::string::npos; }),
+              1);
 }
 
 }  // namespace

@@ -46,6 +46,24 @@ TEST_F(BoostClockTest, AnOpenPanelClosesWhenABoostEnds) {
     EXPECT_FALSE(risorse::isOpen());
 }
 
+TEST_F(BoostClockTest, TheFriendsButtonOpensThePanelOnceAFriendIsMet) {
+    constexpr Vec2 kButton{758, 30};
+    enter();
+    pilot->tap(kButton);
+    step(20);
+    EXPECT_FALSE(risorse::isOpen());
+
+    gameProgress::progress().lvls.resize(2);
+    step(2);
+    pilot->tap(kButton);
+    step(20);
+    EXPECT_TRUE(risorse::isOpen());
+    // A tap on the open world below closes it.
+    pilot->tap({300, 350});
+    step(20);
+    EXPECT_FALSE(risorse::isOpen());
+}
+
 TEST_F(BoostClockTest, APauseHoldsTheSecondsLeft) {
     enter();
     eseguiBoost("Raroruza");

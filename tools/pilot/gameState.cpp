@@ -71,6 +71,8 @@ json levelState() {
     ch["scudo"] = scene->ch->scudo;
     ch["invisibile"] = scene->ch->invisibile;
     ch["powerOn"] = scene->ch->powerOn;
+    // What clings to him: the pest that rides him, by id.
+    ch["gatto"] = scene->ch->gatto ? json(scene->ch->gatto->id) : json();
     json boosts = json::array();
     for (const auto& [name, record] : scene->boost)
         boosts.push_back({{"tipo", name}, {"time", record->time}});

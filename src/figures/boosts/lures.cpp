@@ -6,6 +6,7 @@
 #include "figures/boosts/boostEffects.h"
 #include "figures/zombie/zombie.h"
 #include "media/effects/effect.h"
+#include "media/images/animations.h"
 #include "media/images/imgLoader.h"
 #include "media/images/smartSprite.h"
 #include "media/sound/soundMng.h"
@@ -58,31 +59,16 @@ void enlist(Entity& lure) {
 
 // The music box.
 
-/// A note that floats up from the box.
-void releaseNote(const Entity& box) {
-    const Ref<Picture> note =
-        createNewImage("lib/img/scenes/menu/nota.png", box.x() - 20 + 4 * randomInt(1, 5), box.y() - 30,
-                       box.node()->parent());
-    note->setFillColor({randomInt(1, 10) * 0.1, randomInt(1, 10) * 0.1, randomInt(1, 10) * 0.1});
-    note->toBack();
-    transitionCorners(note, {.x1 = -10,
-                             .y1 = -5,
-                             .x4 = 10,
-                             .y4 = -5,
-                             .time = 400ms,
-                             .easing = Easing::continuousLoop,
-                             .iterations = 5});
-    transition(note, {.y = note->y() - 30, .alpha = 0.1, .time = 2000ms}, [note] { note->remove(); });
-}
-
 void pump(Entity& box) {
     if (box.isRotto || !box.exists()) return;
-    transitionCorners(box.sprite()->strato1(),
-                      {.x1 = -5, .y1 = -2, .x4 = 5, .y4 = -2, .easing = Easing::continuousLoop}, [&box] {
-                          if (box.isRotto) return;
-                          releaseNote(box);
-                          pump(box);
-                      });
+    transitionCorners(
+        box.sprite()->strato1(), {.x1 = -5, .y1 = -2, .x4 = 5, .y4 = -2, .easing = Easing::continuousLoop},
+        [&box] {
+            if (box.isRotto) return;
+            const Ref<Picture> note = animations::floatingNote(box.node()->parent(), box.position());
+            note->setFillColor({randomInt(1, 10) * 0.1, randomInt(1, 10) * 0.1, randomInt(1, 10) * 0.1});
+            pump(box);
+        });
 }
 
 /// Those near the hero or in his sight come; the others are no longer drawn from afar by lure points.
@@ -119,7 +105,6 @@ public:
         : colour_(colour),
           self_(
               makeLure<RobotEntity>(grp, "robot.png", seq(""), {.y = -4, .halfWidth = 10, .halfHeight = 5})) {
-        self_.idx = -colour;
         self_.isRobot = true;
         self_.id = "robot";
         self_.density = 3;
@@ -138,6 +123,8 @@ public:
         });
         self_.colpito = [this](Entity* mostro) { colpito(mostro); };
         enlist(self_);
+        // After the body, which gives every object the same tie-break in depth.
+        self_.idx = -colour;
         muovi();
     }
 
@@ -175,7 +162,6 @@ struct Robots {
 Distruttore creaStereo(Group* grp, std::shared_ptr<const Boost>) {
     const Hero& ch = hero();
     Entity& box = makeLure(grp, "stereo.png", "go", {.y = -8, .halfWidth = 10, .halfHeight = 4});
-    box.idx = 1;
     box.id = "stereo";
     box.suono = "stereo";
     box.isArma = box.isStereo = true;
@@ -184,6 +170,7 @@ Distruttore creaStereo(Group* grp, std::shared_ptr<const Boost>) {
     // It breaks as an appliance does.
     const Action burst = level().creaElettrodomestico ? level().creaElettrodomestico(box.sprite()) : Action();
     enlist(box);
+    box.idx = 1;
     callZombies();
     pump(box);
 

@@ -24,13 +24,6 @@ constexpr double kZap = 0.01;
 constexpr Millis kReload = 3000ms, kShotFlight = 250ms, kShotBurst = 100ms;
 constexpr Color kRed{1, 0, 0};
 
-/// A light's carrier: it needs to be near the hero to be placed, wherever it flies.
-Entity& lightCarrier(Node* picture) {
-    Entity& carrier = level().make<Entity>(picture);
-    carrier.isOggettoVicino = carrier.luceSempreVisibile = true;
-    return carrier;
-}
-
 class Drone final : public Entity {
 public:
     Drone() : Entity(newSmartSprite("drone.png", "go", level().mainFrame)) {
@@ -89,7 +82,7 @@ private:
         const Ref<Picture> shot = createNewImage(kSoftDot, x(), y(), node()->parent());
         shot->setScale(0.25);
         shot->setFillColor({0, 1, 1});
-        Entity& carrier = lightCarrier(shot);
+        Entity& carrier = lights::lightCarrier(shot);
         const Ref<Light> glow = lights::creaLuce({.color = {0.5, 1, 1, 1}, .scale = 2, .follower = &carrier});
         transition(shot, {.x = zombie.x(), .y = zombie.y() - 10, .time = kShotFlight}, [shot, glow, &zombie] {
             transition(shot, {.scale = 2, .alpha = 0, .time = kShotBurst}, [shot, glow, &zombie] {

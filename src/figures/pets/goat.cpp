@@ -82,8 +82,9 @@ public:
 private:
     void muovi() {
         if (!exists()) return;
-        // A charge plays its own animations.
-        if (!inAttacco) {
+        // A charge plays its own animations, and so does the hop with which it arrives.
+        const bool isHopping = sprite()->isSeq("jump") && !sprite()->seqFinita;
+        if (!inAttacco && !isHopping) {
             const Vec2 speed = body().linearVelocity();
             play(speed.x * speed.x + speed.y * speed.y > kMovingSpeed2 ? "jumpLoop" : "stay");
         }

@@ -64,9 +64,8 @@ bool creaMirino(const std::shared_ptr<Strike>& strike, std::variant<Entity*, Vec
     mark->setFillColor(kRed);
     if (Entity* const* zombie = std::get_if<Entity*>(&target))
         (*zombie)->dipendenze.push_back({.node = mark, .segui = Vec2{}});
-    Entity& carrier = scene.make<Entity>(mark);
-    carrier.isOggettoVicino = carrier.luceSempreVisibile = true;
-    const Ref<Light> glow = lights::creaLuce({.color = kRed, .scale = 1, .follower = &carrier});
+    const Ref<Light> glow =
+        lights::creaLuce({.color = kRed, .scale = 1, .follower = &lights::lightCarrier(mark)});
     if (glow) glow->setAnchor(0.5, 0.25);
     transition(mark,
                {.scale = 0.4, .time = 1500ms, .easing = Easing::continuousLoop, .iterations = kForever});

@@ -85,6 +85,12 @@ public:
         onAttivazione = [this] { checkLevel(); };
     }
 
+    /// A blow that knocked him down while he rammed the wall cut the ram short: he is stuck all the same.
+    void riattiva() override {
+        Zombie::riattiva();
+        if (isRammed_ && !morto) settle();
+    }
+
 protected:
     bool invokeMethod(std::string_view name, const ScriptArgs& args) override {
         static constexpr ScriptMethod<WallTrap> kMethods[] = {
@@ -138,11 +144,15 @@ private:
         muro_ = &wall;
         soundMng::effetto("attaccoMaulke2").play();
         stuckSound().play(0.5, kForever, true);
-        play("incastrataOn", [this] {
-            play("incastrata");
-            timerIncastrata_.cancel();
-            timerIncastrata_ = util::makeTimer(kStuckTime, [this] { pullFree(); });
-        });
+        isRammed_ = true;
+        play("incastrataOn", [this] { settle(); });
+    }
+
+    void settle() {
+        isRammed_ = false;
+        play("incastrata");
+        timerIncastrata_.cancel();
+        timerIncastrata_ = util::makeTimer(kStuckTime, [this] { pullFree(); });
     }
 
     void pullFree() {
@@ -196,6 +206,7 @@ private:
 
     bool resistiAttacchi_ = true;  ///< Blows do him no harm.
     Entity* muro_ = nullptr;       ///< The wall he was last stuck in.
+    bool isRammed_ = false;        ///< Stuck, and not settled in the wall yet.
     Timer laughter_, timerIncastrata_, timerIncastrata2_;
 };
 

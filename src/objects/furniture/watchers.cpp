@@ -27,13 +27,6 @@ double floorMod(double a, double b) {
     return a - b * std::floor(a / b);
 }
 
-/// A light's carrier that is always near enough to be placed.
-Entity& lightCarrier(Node* picture) {
-    Entity& carrier = level().make<Entity>(picture);
-    carrier.isOggettoVicino = carrier.luceSempreVisibile = true;
-    return carrier;
-}
-
 /// A truce after a hit, for every marksman of the level.
 struct Cops {
     bool copsInPausa = false;
@@ -184,7 +177,7 @@ public:
         const Ref<Picture> spot =
             createNewImage(kSoftDot, entry.position().x, entry.position().y, scene.gruppoOmbre);
         spot->isVisible = false;
-        fascio_ = &lightCarrier(spot);
+        fascio_ = &lights::lightCarrier(spot);
         fascio_->shiftLuce = {0, 60};
         util::makeTimer(100ms, [this] {
             spotLight_ =
@@ -231,8 +224,7 @@ private:
     }
 
     bool seesHero() const {
-        Hero& ch = hero();
-        const Vec2 at = ch.worldPosition();
+        const Vec2 at = hero().worldPosition();
         return isWithin(at, foot(), kSees.x, kSees.y) &&
                isWithin(spot()->position(), at, kSpotsWithin.x, kSpotsWithin.y) &&
                isAccessibile(camera_, at, Rays::one);
@@ -275,7 +267,7 @@ private:
         dot->setFillColor(kRed);
         dot->setScale(0.01);
         const Ref<Light> glow =
-            lights::creaLuce({.color = kRed, .scale = 1.5, .follower = &lightCarrier(dot)});
+            lights::creaLuce({.color = kRed, .scale = 1.5, .follower = &lights::lightCarrier(dot)});
         transition(dot, {.scale = 0.2, .time = 250ms}, [dot, glow, target] {
             transition(dot, {.x = target.x, .y = target.y - 10, .time = 250ms}, [dot, glow, target] {
                 transition(dot, {.scale = 2, .alpha = 0, .time = 100ms}, [dot, glow] {

@@ -14,6 +14,8 @@ namespace {
 
 constexpr Millis kAlarmTime = 20s, kBlink = 500ms;
 constexpr double kStep = 50;
+// How far to his right the cat and the goat come out after him.
+constexpr double kPetBeside = 50;
 
 const char* soundOf(const std::string& place) {
     if (place == "auto") return "portiera";
@@ -125,7 +127,7 @@ private:
             soundMng::effetto("zUrlo2").play(0.5);
 
         const Vec2 at{passage_.def.number("x", 0) + kStep, hero().y() - screen::centerY};
-        Record made{{"x", at.x}, {"y", at.y}, {"body", true}};
+        Record made{{"x", at.x}, {"y", at.y}, {"creaBody", true}};
         if (isDog) {
             made.set("tipo", "dog");
             made.set("stato", "dormi");
@@ -154,8 +156,10 @@ private:
 
     void crawlThrough() {
         const bool goesDown = passage_.def.flag("bidirezionale") && hero().y() <= passage_.y();
-        hero().setPosition(hero().position() + Vec2{0, goesDown ? kStep : -kStep});
-        // TODO: the cat and the goat follow the hero through, once those companions exist.
+        Hero& ch = hero();
+        ch.setPosition(ch.position() + Vec2{0, goesDown ? kStep : -kStep});
+        for (Pet* pet : {ch.gattino, ch.capra})
+            if (pet) pet->setPosition(ch.position() + Vec2{kPetBeside, 0});
     }
 
     Ostacolo& passage_;
