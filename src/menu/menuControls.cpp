@@ -6,6 +6,7 @@
 #include "menu/socialPopup.h"
 #include "menu/statsBar.h"
 #include "screens/bestiaryBook.h"
+#include "screens/campoBase.h"
 #include "screens/objectivesScreen.h"
 #include "screens/options/settings.h"
 #include "screens/shop/shop.h"
@@ -19,7 +20,7 @@ constexpr double kLeftColumn = screen::minX + 150, kRightColumn = screen::maxX -
 constexpr double kBottomRow = screen::maxY - 50;
 constexpr double kShopIconX = 330, kSignDrop = 10, kSignTextDrop = 3, kSignTextSize = 8;
 constexpr int kShopText = 2;
-constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13;
+constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13, kCampText = 14;
 constexpr std::string_view kSocialLabel = "Tamblor";
 
 /// The rows of the two button columns, from -1 at the top to 2.
@@ -66,6 +67,12 @@ void addShopIcon(Group* grp) {
     sign->rotation = 2;
     transition(sign,
                {.rotation = -2, .time = 500ms, .easing = Easing::continuousLoop, .iterations = kForever});
+}
+
+/// A collectible found and not yet redeemed.
+bool collezionabiliNuovi() {
+    return std::ranges::any_of(gameProgress::progress().rari,
+                               [](const auto& entry) { return entry.second == 1; });
 }
 
 /// The yellow look taken back: the label's shine goes and the box is as it was made.
@@ -122,7 +129,9 @@ void Menu::buildButtons() {
         kLeftColumn, row(2), grpGUI);
     if (!gameProgress::settings().nuoviAccessori.empty()) bottoneGiallo(btnConfigura);
 
-    // TODO: the base camp button (text 14) in the right column's top row, once it exists.
+    btnCampoBase = createCoolButtonMenu(
+        kCampText, [this] { apriCampoBase(); }, kRightColumn, row(-1), grpGUI);
+    if (gameProgress::settings().campoBase.doneFeedback || collezionabiliNuovi()) bottoneGiallo(btnCampoBase);
     btnSopravvivenza = createCoolButtonMenu(
         kSurvivalText, [] { selezioneLivello::apriSopravvivenza(); }, kRightColumn, row(0), grpGUI);
     if (const std::string label = menuStats::etichettaSopravvivenza(gameProgress::progress().sop);
@@ -158,6 +167,14 @@ void Menu::apriObbiettivi() {
     settings.nuovoObbiettivoDelGiorno = settings.obbiettivoSbloccato = false;
     gameProgress::saveSettings();
     badgeObbiettivi->isVisible = false;
+}
+
+void Menu::apriCampoBase() {
+    const bool news = collezionabiliNuovi();
+    campoBase::show(grpGUI, news && !campoBaseAperto_);
+    campoBaseAperto_ = true;
+    gameProgress::settings().campoBase.doneFeedback = false;
+    plainStyle(btnCampoBase);
 }
 
 void Menu::apriDiario() {
