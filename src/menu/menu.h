@@ -47,7 +47,7 @@ public:
     Ref<SmartSprite> hero;
     Ref<StatsBar> stats;
     Ref<BatteryWidget> batteria;
-    Ref<MenuButton> btnGioca, btnSopravvivenza, btnConfigura, btnSocial;
+    Ref<MenuButton> btnGioca, btnSopravvivenza, btnConfigura, btnSocial, btnCampoBase;
     Ref<Shape> badgeObbiettivi, badgeDiario;
     Ref<Shape> badgeNews;
     Ref<SmartSprite> iconaNews;  ///< Shown once news arrived.
@@ -61,9 +61,11 @@ private:
     void aggiornaStats();
     void apriObbiettivi();
     void apriDiario();
+    void apriCampoBase();
     void firstRun();
 
-    Action afterEditor_;  ///< Once, when the editor next closes.
+    bool campoBaseAperto_ = false;  ///< Only the first opening of a visit passes on the collection's news.
+    Action afterEditor_;            ///< Once, when the editor next closes.
     Timer refresh_;
 };
 
