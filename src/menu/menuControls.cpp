@@ -110,7 +110,11 @@ void Menu::buildIcons() {
         addIcon(grpGUI, "iconaGoals.png", screen::minX + 140, kBottomRow), [this] { apriObbiettivi(); },
         kNoGrow);
     addShopIcon(grpGUI);
-    // TODO: the news icon and its badge, once news can be fetched.
+    badgeNews = creaBadge(grpGUI, screen::maxX - 60, kBottomRow, badge::colorSbloccato, false);
+    iconaNews = addIcon(grpGUI, "iconaNews.png", screen::maxX - 60, kBottomRow);
+    iconaNews->isVisible = false;
+    createButton(
+        iconaNews, [this] { news::open(*this); }, kNoGrow);
 }
 
 void Menu::buildButtons() {
