@@ -9,6 +9,7 @@
 #include "screens/campoBase.h"
 #include "screens/objectivesScreen.h"
 #include "screens/options/settings.h"
+#include "screens/shop/shop.h"
 #include "ui/ui.h"
 
 namespace mirefall {
@@ -17,6 +18,8 @@ namespace {
 constexpr double kIconScale = 2;
 constexpr double kLeftColumn = screen::minX + 150, kRightColumn = screen::maxX - 150;
 constexpr double kBottomRow = screen::maxY - 50;
+constexpr double kShopIconX = 330, kSignDrop = 10, kSignTextDrop = 3, kSignTextSize = 8;
+constexpr int kShopText = 2;
 constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13, kCampText = 14;
 constexpr std::string_view kSocialLabel = "Tamblor";
 
@@ -49,6 +52,27 @@ Ref<SmartSprite> addIcon(Group* grp, std::string_view sprite, double x, double y
 bool collezionabiliNuovi() {
     return std::ranges::any_of(gameProgress::progress().rari,
                                [](const auto& entry) { return entry.second == 1; });
+}
+
+void openShop() {
+    if (!shop::isOpen()) shop::show({.soloEstemporanei = true});
+}
+
+/// The shop's icon, with a sign that swings from its top edge.
+void addShopIcon(Group* grp) {
+    const Ref<SmartSprite> icon = addIcon(grp, "iconaShop.png", screen::minX + kShopIconX, kBottomRow);
+    createButton(icon, openShop, kNoGrow);
+    const Ref<Group> sign = newGroup(grp, icon->x(), icon->y() + kSignDrop);
+    const Ref<Shape> board = createNewImage("lib/img/scenes/menu/shop2.png", 0, 0, sign);
+    board->anchorY = 0;
+    board->setScale(kIconScale);
+    createOutlinedText(sign, kShopText, 0, kSignTextDrop, kSignTextSize,
+                       board->contentWidth() * kIconScale - 4);
+    disableTappingObj(board);
+    createButton(board, openShop, kNoGrow);
+    sign->rotation = 2;
+    transition(sign,
+               {.rotation = -2, .time = 500ms, .easing = Easing::continuousLoop, .iterations = kForever});
 }
 
 /// The yellow look taken back: the label's shine goes and the box is as it was made.
@@ -85,7 +109,7 @@ void Menu::buildIcons() {
     createButton(
         addIcon(grpGUI, "iconaGoals.png", screen::minX + 140, kBottomRow), [this] { apriObbiettivi(); },
         kNoGrow);
-    // TODO: the shop icon with its swinging sign, once the shop exists.
+    addShopIcon(grpGUI);
     // TODO: the news icon and its badge, once news can be fetched.
 }
 
@@ -123,6 +147,7 @@ void Menu::buildButtons() {
 
     disabilitaBottone(btnGioca);
     disabilitaBottone(btnSopravvivenza);
+    btnGioca->button->onDisabledClick = btnSopravvivenza->button->onDisabledClick = openShop;
 }
 
 void Menu::aggiornaStats() {

@@ -18,6 +18,7 @@
 #include "platform/display/screen.h"
 #include "platform/time/transition.h"
 #include "ui/text/label.h"
+#include "world/decor/deathStage.h"
 #include "world/level.h"
 #include "world/services.h"
 
@@ -30,7 +31,6 @@ constexpr double kStopBeyondLeft = 2000;
 constexpr int kFramesPerThought = 8, kFramesPerSpawn = 200, kFrames = 7;
 constexpr int kMostZombies = 50, kGroupSize = 3;
 constexpr double kSpawnReachX = kWidth / 2 + 270, kSpawnReachY = kHeight / 2 + 150;
-constexpr double kCloseUpZoom = 3;
 constexpr int kDistanceText = 406;
 
 /// One of the dead that close in on the hero in the close-up, and where it walks first, if it does.
@@ -46,13 +46,8 @@ constexpr Mourner kMourners[] = {
     {3, {-50, 150}, 3, {}}, {8, {-250, 160}, 3, -70}, {10, {220, 160}, -3, 80},
 };
 
-/// A part of the victim's picture: the size it is cut to, how the picture is shifted in it, where it lies
-/// from the trunk, and which way it falls.
-struct Piece {
-    Vec2 size, shift, offset;
-    double rotation;
-};
-constexpr Piece kLimbs[] = {{{10, 30}, {10, -20}, {-30, 50}, -90}, {{10, 18}, {5, -37}, {30, 80}, 90}};
+/// Where the hero's arms roll to from where he lies.
+constexpr std::array<Vec2, 2> kArms{{{-30, 50}, {30, 80}}};
 
 class Horde {
 public:
@@ -128,33 +123,12 @@ private:
         eat(ch);
     }
 
-    static Ref<SmartSprite> addDouble(Group* stage, Vec2 place) {
-        const Ref<SmartSprite> copy = hero().costruttore(stage);
-        copy->setPosition(place);
-        copy->setScale(kCloseUpZoom);
-        return copy;
-    }
-
-    static void addBackdrop(Group* stage) {
-        if (const Entity* floor = level().pavimento) {
-            stage->insert(floor->node());
-            floor->node()->setPosition(screen::center);
-            floor->node()->setScale(kCloseUpZoom);
-        }
-        if (Node* dirt = level().sporco) {
-            stage->insert(dirt);
-            dirt->setPosition(screen::center);
-        }
-        createNewImage("lib/img/oggetti/buio.png", screen::centerX, screen::centerY, stage)
-            ->setSize(screen::width, screen::height);
-    }
-
     static void addMourners(Group* stage) {
         for (const Mourner& one : kMourners) {
             const Vec2 place = screen::center + Vec2{0, -30} + one.offset;
             const Ref<SmartSprite> zombie =
                 newSmartSprite(concat("zombie_", one.classe, ".png"), "walk", stage, place.x, place.y);
-            zombie->setScale(kCloseUpZoom);
+            zombie->setScale(deathStage::kZoom);
             zombie->xScale = one.xScale;
             Millis wait = 100ms * randomInt(1, 3);
             if (one.stopX) {
@@ -165,24 +139,13 @@ private:
         }
     }
 
-    static void fall(SmartSprite& part, const Piece& piece) {
-        part.pause();
-        part.setSize(piece.size.x, piece.size.y);
-        part.strato1()->setPosition(piece.shift);
-        // Anchored at its centre, where it stays put as it falls.
-        part.setAnchor(0.5, 0.5);
-        part.translate(0, -part.height() / 2);
-        transition(&part, {.rotation = piece.rotation, .easing = Easing::outBounce});
-    }
-
     static Task eat(Hero& ch) {
         util::state().isPaused = true;
         util::makeTimer(1ms, [&ch] { ch.body().setActive(false); });
 
         const Ref<Group> stage = newGroup(level().grpPrimoPiano);
-        addBackdrop(stage);
-        const Vec2 victimPlace = screen::center + Vec2{0, 100};
-        const Ref<SmartSprite> victim = addDouble(stage, victimPlace);
+        deathStage::addBackdrop(stage);
+        const Ref<SmartSprite> victim = deathStage::addDouble(ch, stage, deathStage::kVictimPlace);
         addMourners(stage);
         ch.vita = 0;
         ch.morto = true;
@@ -193,8 +156,7 @@ private:
         blood->playEffect();
 
         co_await util::makeTimer(500ms);
-        fall(*victim, {.size = {victim->width(), 40}, .shift = {0, 20}, .rotation = 90});
-        for (const Piece& limb : kLimbs) fall(*addDouble(stage, victimPlace + limb.offset), limb);
+        deathStage::dismember(ch, stage, *victim, kArms, false);
 
         co_await util::makeTimer(1s);
         level().gameOver();

@@ -2,6 +2,8 @@
 // The object is not in place yet while its kind runs: its entry's `position()` is where it will stand.
 #pragma once
 
+#include <vector>
+
 #include "objects/ostacolo.h"
 
 namespace mirefall::kinds {
@@ -55,6 +57,17 @@ void piscina(Ostacolo& object);
 void pozza(Ostacolo& object);
 /// Broken glass.
 void vetri(Ostacolo& object);
+/// A lawn or a corn field.
+void prato(Ostacolo& field);
+/// A cable lying on the floor.
+void cavi(Ostacolo& cable);
+/// The points of the smooth curve that a cable follows through `points`: `smoothness` spans between each two.
+std::vector<Vec2> curvaCavo(const std::vector<Vec2>& points, int smoothness);
+
+/// Words standing in the level, with a sign board behind them when the entry gives `img`.
+void testo(Ostacolo& sign);
+/// A cobweb that catches the hero.
+void ragnatela(Ostacolo& web);
 
 // Puzzles solved in steps.
 

@@ -17,7 +17,7 @@ struct Kind {
     void (*build)(Ostacolo&);
 };
 
-// TODO: light beams, lawns, texts, webs and cables.
+// TODO: light beams.
 constexpr Kind kKinds[] = {
     {"arredo", kinds::arredo},
     {"assi", kinds::assi},
@@ -45,13 +45,19 @@ constexpr Kind kKinds[] = {
     {"piattaforma", kinds::piattaforma},
     {"orda", kinds::orda},
     {"dispenser", kinds::dispenser},
+    {"prato", kinds::prato},
+    {"testo", kinds::testo},
+    {"ragnatela", kinds::ragnatela},
+    {"cavi", kinds::cavi},
 
 };
 
 /// Survival plays in the story's levels, without their story.
 void stripForSurvival(const Record& entry) {
     const std::string fileName = entry.text("fileName", "");
-    if (fileName == "auto" || fileName == "cabina" || entry.flag("isLeva") || entry.flag("isDialogoGenerato"))
+    // The level's own objects were stripped before the build; this is for those that other things add.
+    if (entry.flag("adattatoSopravvivenza") || fileName == "auto" || fileName == "cabina" ||
+        entry.flag("isLeva") || entry.flag("isDialogoGenerato"))
         return;
     for (const char* key : {"azione", "reagisci", "isBloccato", "chiuso", "azioneSpeciale"}) entry.erase(key);
 }
@@ -68,17 +74,22 @@ Entity* makeBystander(const Record& entry) {
     return survivor;
 }
 
+/// The sheet that `sprite` names, or nothing, logged, when it names none.
+std::optional<std::string> sheetOf(const Record& entry, std::string_view what) {
+    const std::string sheet = entry.isText("sprite") ? entry.text("sprite") + ".png" : "";
+    if (findSpriteData(sheet)) return sheet;
+    print(entry.source(), ": skipped ", what, " whose \"sprite\" names no sheet");
+    return std::nullopt;
+}
+
 /// A friend that the level places; its level data says when it starts to fight.
 Entity* makeCompanion(const Record& entry) {
-    const std::string sheet = entry.isText("sprite") ? entry.text("sprite") + ".png" : "";
-    if (!findSpriteData(sheet)) {
-        print(entry.source(), ": skipped a companion whose \"sprite\" names no sheet");
-        return nullptr;
-    }
-    Figure* companion = level().creaAmico(sheet);
+    const std::optional<std::string> sheet = sheetOf(entry, "a companion");
+    if (!sheet) return nullptr;
+    Figure* companion = level().creaAmico(*sheet);
     if (!companion) return nullptr;
     finishFigure(*companion, entry);
-    companion->id = sheet;
+    companion->id = *sheet;
     kinds::addWalks(*companion);
     return companion;
 }
@@ -105,6 +116,7 @@ Ostacolo* makeObject(Record entry) {
         print(entry.source(), ": skipped an object of the unknown kind \"", tipo, "\"");
         return nullptr;
     }
+    if (tipo == "NPC" && !sheetOf(entry, "an extra")) return nullptr;
 
     const std::optional<Color> tint = entry.color();
     Ostacolo& object = level().make<Ostacolo>(std::move(entry));

@@ -45,7 +45,8 @@ void kinds::effetto(Ostacolo& object) {
 void kinds::npc(Ostacolo& extra) {
     const Record& entry = extra.def;
     const std::string sheet = entry.text("sprite") + ".png";
-    const std::string file = entry.flag("dir") ? entry.text("dir") + "/" + sheet : sheet;
+    const std::optional<std::string> dir = entry.maybeText("dir");
+    const std::string file = dir ? *dir + "/" + sheet : sheet;
     extra.standUp(newSmartSprite(file, "stay", level().mainFrame, 0, 0, {}, sheet));
     extra.isNPC = true;
     if (entry.flag("amico")) level().amici.push_back(&extra);
@@ -53,9 +54,9 @@ void kinds::npc(Ostacolo& extra) {
     entry.setDefault("width", 20);
     entry.setDefault("height", 0);
     entry.setDefault("piediY", 0);
-    extra.piedi = BodyBox{.y = entry.number("piediY"),
-                          .halfWidth = entry.number("width"),
-                          .halfHeight = entry.number("height")};
+    extra.piedi = BodyBox{.y = entry.number("piediY", 0),
+                          .halfWidth = entry.number("width", 20),
+                          .halfHeight = entry.number("height", 0)};
     creaCono(extra);
     addWalks(extra);
 }

@@ -1,5 +1,7 @@
 #include "weapons/weapon.h"
 
+#include "base/assets/bundleReader.h"
+#include "base/assets/spriteCatalogue.h"
 #include "media/sound/soundMng.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -18,10 +20,10 @@ constexpr double kDropPerFrame = 3;
 }  // namespace
 
 Arma* creaArma(Record entry) {
-    const std::string name = entry.text("tipo");
+    const std::string name = entry.text("tipo", "");
     const WeaponKind* kind = findKind(name);
     if (kind) return &level().make<Weapon>(*kind, std::move(entry));
-    print("WARNING: ", entry.source(), ": there is no weapon \"", name, "\"");
+    print("WARNING: ", entry.source(), ": skipped a weapon whose \"tipo\" names no kind: \"", name, "\"");
     return nullptr;
 }
 
@@ -51,9 +53,15 @@ Weapon::Weapon(const WeaponKind& kind, Record entry) : defTipo(kind) {
 }
 
 void Weapon::makePicture() {
-    const int variant = def.integer("variante", defTipo.varianteDft);
     const std::string sheet = tipo + ".png";
-    const std::string file = variant ? concat(tipo, "_", variant, ".png") : sheet;
+    const auto pictureOf = [this, &sheet](int variant) {
+        return variant ? concat(tipo, "_", variant, ".png") : sheet;
+    };
+    std::string file = pictureOf(def.integer("variante", defTipo.varianteDft));
+    if (!assets().exists(concat(kSpritesFolder, file))) {
+        print("WARNING: ", def.source(), ": \"variante\" of a weapon \"", tipo, "\" has no picture ", file);
+        file = pictureOf(defTipo.varianteDft);
+    }
     immagine = newSmartSprite(file, "stay", level().mainFrame, x(), y(), {}, sheet);
     dipendenza = immagine;
     node()->onRemoved.add([picture = immagine] { picture->remove(); });

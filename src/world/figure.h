@@ -100,6 +100,7 @@ public:
     Fucile* fucile = nullptr;
     Action sparaFucile;  ///< Fires the current gun; empty without one.
     Action onRimobilizzato;
+    Ref<Node> bozzo;  ///< The cocoon of a cobweb that holds him.
     Ref<Shape> ombra;
 
     bool infetto = false, immobilizzato = false, fugaMomentanea = false;
@@ -139,7 +140,8 @@ public:
     std::string bestiaryKey;
     bool isUmano = false;  ///< Opens doors and has a voice.
     bool isGrosso = false;
-    int fase = 0;  ///< A boss's phase of its fight; 4 is felled.
+    bool isRagno = false;  ///< Comes to whatever a cobweb catches.
+    int fase = 0;          ///< A boss's phase of its fight; 4 is felled.
 
     bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
     bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;

@@ -116,6 +116,15 @@ TEST_F(Special, PuzzlesThatCannotBeSolvedAreNamedAndCanBeLeft) {
         EXPECT_TRUE(logged("test") && logged("goal")) << fields;
         press(puzzle);
         EXPECT_TRUE(util::state().isCongelato);
+        if (fields.find("rubinetti") != std::string::npos) {
+            // Open the first two valves: with [1, 2] they would make the goal of 3.
+            for (const Vec2 valve : {Vec2{80, 162}, Vec2{176, 92}}) {
+                tap(valve);
+                wait(1100ms);
+            }
+            wait(1100ms);
+            EXPECT_TRUE(util::state().isCongelato) << "solved anyway: " << fields;
+        }
         tap({680, 350});
         EXPECT_FALSE(util::state().isCongelato) << fields;
         wait(2100ms);

@@ -229,5 +229,31 @@ TEST_F(Loader, UnknownKindsAndMethodsAreLoggedAndPassedOver) {
         EXPECT_THAT(log, HasSubstr(word));
 }
 
+TEST_F(Loader, AWeaponOrExtraWithABadValueIsLoggedAndTheRestOfTheLevelIsBuilt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"armi": [{"x": 0}, {"tipo": "tv"}]})", "skipped a weapon whose \"tipo\""},
+        {R"({"armi": [{"tipo": "catana", "variante": 7}, {"tipo": "tv"}]})", "\"variante\""},
+        {R"({"ostacoli": [{"tipo": "NPC"}], "armi": [{"tipo": "tv"}]})", "skipped an extra whose \"sprite\""},
+        {R"({"ostacoli": [{"tipo": "NPC", "sprite": "chr_nobody"}], "armi": [{"tipo": "tv"}]})",
+         "skipped an extra whose \"sprite\""},
+        {R"({"ostacoli": [{"tipo": "NPC", "sprite": "chr_zevoz", "width": "wide"}], "armi": [{"tipo": "tv"}]})",
+         "\"width\""},
+    };
+    for (const auto& [patch, complaint] : cases) {
+        startWith(patched(patch));
+        step(5);
+        ASSERT_TRUE(currentLevel()) << patch << '\n' << log;
+        EXPECT_THAT(log, HasSubstr(concat("level.json: ", complaint))) << patch;
+        EXPECT_EQ(std::ranges::count(level().oggetti, "arma_tv", &Entity::id), 1) << patch;
+    }
+
+    startWith(patched(R"({"armi": [{"tipo": "tv", "x": "left"}]})"));
+    step(5);
+    ASSERT_TRUE(currentLevel());
+    const std::string complaint = "level.json: \"x\" is not a number";
+    EXPECT_THAT(log, HasSubstr(complaint));
+    EXPECT_EQ(log.find(complaint), log.rfind(complaint)) << "one line for one bad value";
+}
+
 }  // namespace
 }  // namespace mirefall

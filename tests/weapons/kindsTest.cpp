@@ -156,10 +156,13 @@ TEST_F(KindsTest, AFirecrackerThatHitsGoesOffOnceThreeSecondsLater) {
     wait(300ms);
     EXPECT_EQ(*zombie.vita, 19);
     EXPECT_TRUE(banger.isRotto);
+    banger.immagine->xScale = -1;  // thrown to the left
     wait(2500ms);
     EXPECT_EQ(*zombie.vita, 19);
     wait(1000ms);
     EXPECT_EQ(*zombie.vita, 16);
+    EXPECT_EQ(banger.immagine->xScale, -3);
+    EXPECT_EQ(banger.immagine->yScale, 3) << "it swells upright";
     wait(5s);
     EXPECT_EQ(*zombie.vita, 16);
 }

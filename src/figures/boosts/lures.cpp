@@ -6,6 +6,7 @@
 #include "figures/boosts/boostEffects.h"
 #include "figures/zombie/zombie.h"
 #include "media/effects/effect.h"
+#include "media/images/animations.h"
 #include "media/images/imgLoader.h"
 #include "media/images/smartSprite.h"
 #include "media/sound/soundMng.h"
@@ -58,31 +59,16 @@ void enlist(Entity& lure) {
 
 // The music box.
 
-/// A note that floats up from the box.
-void releaseNote(const Entity& box) {
-    const Ref<Picture> note =
-        createNewImage("lib/img/scenes/menu/nota.png", box.x() - 20 + 4 * randomInt(1, 5), box.y() - 30,
-                       box.node()->parent());
-    note->setFillColor({randomInt(1, 10) * 0.1, randomInt(1, 10) * 0.1, randomInt(1, 10) * 0.1});
-    note->toBack();
-    transitionCorners(note, {.x1 = -10,
-                             .y1 = -5,
-                             .x4 = 10,
-                             .y4 = -5,
-                             .time = 400ms,
-                             .easing = Easing::continuousLoop,
-                             .iterations = 5});
-    transition(note, {.y = note->y() - 30, .alpha = 0.1, .time = 2000ms}, [note] { note->remove(); });
-}
-
 void pump(Entity& box) {
     if (box.isRotto || !box.exists()) return;
-    transitionCorners(box.sprite()->strato1(),
-                      {.x1 = -5, .y1 = -2, .x4 = 5, .y4 = -2, .easing = Easing::continuousLoop}, [&box] {
-                          if (box.isRotto) return;
-                          releaseNote(box);
-                          pump(box);
-                      });
+    transitionCorners(
+        box.sprite()->strato1(), {.x1 = -5, .y1 = -2, .x4 = 5, .y4 = -2, .easing = Easing::continuousLoop},
+        [&box] {
+            if (box.isRotto) return;
+            const Ref<Picture> note = animations::floatingNote(box.node()->parent(), box.position());
+            note->setFillColor({randomInt(1, 10) * 0.1, randomInt(1, 10) * 0.1, randomInt(1, 10) * 0.1});
+            pump(box);
+        });
 }
 
 /// Those near the hero or in his sight come; the others are no longer drawn from afar by lure points.

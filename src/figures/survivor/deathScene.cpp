@@ -6,42 +6,22 @@
 #include "media/sound/soundMng.h"
 #include "platform/display/screen.h"
 #include "platform/time/transition.h"
+#include "world/decor/deathStage.h"
 #include "world/level.h"
 #include "world/services.h"
 
 namespace mirefall::personaggi {
 namespace {
 
-constexpr double kZoom = 3;
-constexpr Vec2 kVictimPlace = screen::center + Vec2{0, 100};
+using deathStage::addDouble;
+using deathStage::kVictimPlace;
+using deathStage::kZoom;
 
-/// A part of the victim's picture: the size it is cropped to, and how the picture is shifted within that.
-struct Piece {
-    Vec2 offset, size, shift;
-    double rotation;
-};
-constexpr Piece kLimbs[] = {{{-30, 0}, {10, 30}, {10, -20}, -90}, {{30, 10}, {10, 18}, {5, -37}, 90}};
-
-Ref<SmartSprite> addDouble(const Figure& figure, Group* stage, Vec2 place) {
-    const Ref<SmartSprite> copy = figure.costruttore(stage);
-    copy->setPosition(place);
-    copy->setScale(kZoom);
-    return copy;
-}
+/// Where his arms roll to from where he lies.
+constexpr std::array<Vec2, 2> kArms{{{-30, 0}, {30, 10}}};
 
 void addBackdrop(Group* stage) {
-    if (const Entity* floor = level().pavimento) {
-        stage->insert(floor->node());
-        floor->node()->setPosition(screen::center);
-        floor->node()->setScale(kZoom);
-    }
-    if (Node* dirt = level().sporco) {
-        stage->insert(dirt);
-        dirt->setPosition(screen::center);
-    }
-    createNewImage("lib/img/oggetti/buio.png", screen::centerX, screen::centerY, stage)
-        ->setSize(screen::width, screen::height);
-
+    deathStage::addBackdrop(stage);
     const auto pool =
         createNewImage("lib/img/scenes/arredi/frattaglie.png", screen::centerX, screen::centerY + 80, stage);
     pool->setFillColor({0.7, 0, 0});
@@ -59,16 +39,6 @@ void addMauling(Group* stage, const Figure* mostro) {
     const auto attacker = addDouble(*mostro, stage, kVictimPlace + Vec2{50, 0});
     attacker->xScale = -kZoom;
     attacker->play(attacker->isSeq("attack") ? "attack" : "sclera");
-}
-
-void cropAndRoll(SmartSprite& part, const Piece& piece) {
-    part.pause();
-    part.setSize(piece.size.x, piece.size.y);
-    part.strato1()->setPosition(piece.shift);
-    part.setAnchor(0.5, 0.5);
-    part.translate(0, -part.height() / 2);
-    transition(&part, {.rotation = piece.rotation, .easing = Easing::outBounce});
-    part.toFront();
 }
 
 }  // namespace
@@ -89,8 +59,7 @@ Task playDeathScene(Figure& victim, Figure* mostro) {
 
     co_await util::makeTimer(500ms);
     victim.sprite()->pause();
-    cropAndRoll(*trunk, {.size = {trunk->width(), 40}, .shift = {0, 20}, .rotation = 90});
-    for (const Piece& limb : kLimbs) cropAndRoll(*addDouble(victim, stage, kVictimPlace + limb.offset), limb);
+    deathStage::dismember(victim, stage, *trunk, kArms, true);
 
     co_await util::makeTimer(1s);
     level().gameOver();

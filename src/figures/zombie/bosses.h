@@ -1,6 +1,6 @@
-// The story's bosses: the priest with his crosses and beams, the healer, the knife-thrower before and after
-// she rises again, the giant butterfly, and the crocodile and the worm, which have no zombie AI. Each is made
-// through the kinds table.
+// The story's bosses: the child in its four forms, the priest with his crosses and beams, the healer, the
+// knife-thrower before and after she rises again, the giant butterfly, and the crocodile and the worm, which
+// have no zombie AI. Each is made through the kinds table.
 #pragma once
 
 #include <string_view>
@@ -27,6 +27,10 @@ Enemy& creaZombie_falenona(Group* grp);
 Enemy& creaZombie_coccodrillo(Group* grp);
 Enemy& creaZombie_verme(Group* grp);
 Enemy& creaZombie_bambinoMostro(Group* grp);
+Enemy& creaZombie_bambinoZuduzi(Group* grp);
+Enemy& creaZombie_bambinoPrete(Group* grp);
+Enemy& creaZombie_bambinoTarnic(Group* grp);
+Enemy& creaZombie_bambinoMaulke(Group* grp);
 
 }  // namespace personaggi
 

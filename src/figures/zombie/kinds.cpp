@@ -50,6 +50,10 @@ constexpr auto kKinds = std::to_array<ZombieKind>({
     {"coccodrillo", creaZombie_coccodrillo},
     {"verme", creaZombie_verme},
     {"bambinoMostro", creaZombie_bambinoMostro},
+    {"bambinoZuduzi", creaZombie_bambinoZuduzi},
+    {"bambinoPrete", creaZombie_bambinoPrete},
+    {"bambinoTarnic", creaZombie_bambinoTarnic},
+    {"bambinoMaulke", creaZombie_bambinoMaulke},
 });
 
 const ZombieKind* findKind(std::string_view tipo) {

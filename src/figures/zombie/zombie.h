@@ -45,7 +45,6 @@ public:
     void fermaTimer() override;
 
     // Its nature.
-    bool isRagno = false;
     bool strisciante = false;  ///< A crawler never climbs, falls only with `possoCadere`...
     bool possoCadere = false, apriPorte = false;  ///< ...and opens doors only with `apriPorte`.
     bool sanoMode = false;                        ///< Homes straight at its goal in place of staggering.

@@ -2,6 +2,7 @@
 
 #include "base/base.h"
 #include "media/filters/filters.h"
+#include "media/images/imgLoader.h"
 #include "media/treeHelpers.h"
 #include "platform/platform.h"
 
@@ -97,6 +98,21 @@ void glint(Shape* obj, const Glint& look) {
     obj->fill.setEffectParameter("size", look.size);
     obj->fill.setEffectParameter("speed", look.speed);
     if (look.tilt) obj->fill.setEffectParameter("tilt", *look.tilt);
+}
+
+Ref<Picture> floatingNote(Group* layer, Vec2 source) {
+    const Vec2 at = source + Vec2{-20.0 + randomInt(1, 5) * 4, -30};
+    const Ref<Picture> note = createNewImage("lib/img/scenes/menu/nota.png", at.x, at.y, layer);
+    note->toBack();
+    transitionCorners(note, {.x1 = -10,
+                             .y1 = -5,
+                             .x4 = 10,
+                             .y4 = -5,
+                             .time = 400ms,
+                             .easing = Easing::continuousLoop,
+                             .iterations = 5});
+    transition(note, {.y = at.y - 30, .alpha = 0.1, .time = 2000ms}, [note] { note->remove(); });
+    return note;
 }
 
 }  // namespace mirefall::animations

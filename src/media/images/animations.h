@@ -1,10 +1,14 @@
-// The screen fader, and the water, glint and brightness effects on display objects.
+// The screen fader, the water, glint and brightness effects on display objects, and the notes of music.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
 #include "platform/display/shapes.h"
+
+namespace mirefall {
+class Picture;
+}  // namespace mirefall
 
 namespace mirefall::animations {
 
@@ -34,5 +38,9 @@ struct Glint {
 };
 /// A shine that keeps passing over a label or an image.
 void glint(Shape* obj, const Glint& look = {});
+
+/// A note of music that a playing box at `source` sends up in `layer`, behind what is there: it wobbles as it
+/// rises and fades, and is gone in two seconds.
+Ref<Picture> floatingNote(Group* layer, Vec2 source);
 
 }  // namespace mirefall::animations

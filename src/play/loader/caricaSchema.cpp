@@ -1,6 +1,9 @@
 #include "play/loader/caricaSchema.h"
 
 #include "objects/ostacoli.h"
+#include "objects/pigeons.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/display/screen.h"
 #include "play/loader/entries.h"
 #include "play/loader/floors.h"
@@ -48,6 +51,27 @@ void addHaze(const Record& floor) {
                                                    .spin = 1}});
 }
 
+/// A tree holds a pigeon this seldom.
+constexpr int kPigeonTreeOdds = 5;
+constexpr Vec2 kTreePigeonShift{40, -200};
+
+/// The hanging pigeons, which take the common keys of an entry but stay out of the objects.
+void hangPigeons(const Record& schema) {
+    for (const Record& entry : schema.list("piccioniAppesi")) {
+        if (!isWanted(entry)) continue;
+        checkGeometry(entry);
+        const std::optional<double> length = entry.maybeNumber("larghezza");
+        if (!length) {
+            print(entry.source(), ": skipped a hanging pigeon without \"larghezza\"");
+            continue;
+        }
+        const Vec2 at = entry.position();
+        const Ref<Group> wire =
+            piccioniAppesi::crea(level(), at.x, at.y, *length, entry.maybeNumber("altezza"));
+        applyCommonKeys(level().make<Entity>(wire.get()), entry);
+    }
+}
+
 Entity* buildLight(Record entry) {
     lights::creaLuce(LightDef::from(entry));
     return nullptr;
@@ -84,7 +108,7 @@ void carica() {
     markDoorways(schema.list("muri"));
     creaZombie(schema.list("zombies"));
     buildList(schema.list("ostacoli"), creaOstacolo);
-    // TODO: build `piccioniAppesi`, once there are hanging pigeons.
+    hangPigeons(schema);
     buildList(schema.list("armi"), [](Record entry) -> Entity* { return creaArma(std::move(entry)); });
     buildList(schema.list("luci"), buildLight);
 
@@ -97,9 +121,14 @@ void carica() {
 }
 
 Entity* creaOstacolo(Record entry) {
-    // TODO: hang a pigeon in one tree in five, unless it has `noPiccione`.
-    if (isTree(entry)) entry.set("sbiadibile", true);
-    return ostacoli::creaOstacolo(std::move(entry));
+    if (!isTree(entry)) return ostacoli::creaOstacolo(std::move(entry));
+    entry.set("sbiadibile", true);
+    const bool pigeon = !entry.flag("noPiccione");
+    const Vec2 perch = entry.position() + kTreePigeonShift;
+    Entity* tree = ostacoli::creaOstacolo(std::move(entry));
+    if (tree && pigeon && randomInt(1, kPigeonTreeOdds) == 1)
+        piccioniAppesi::crea(level(), perch.x, perch.y, 0);
+    return tree;
 }
 
 Arma* creaArma(Record entry) {

@@ -152,6 +152,8 @@ void addFollowingLight(Entity& entity, const Record& entry) {
                       .follower = &entity});
 }
 
+}  // namespace
+
 void applyCommonKeys(Entity& entity, const Record& entry) {
     registerEntity(entity, entry);
     applyLook(entity, entry);
@@ -162,8 +164,6 @@ void applyCommonKeys(Entity& entity, const Record& entry) {
     runStates(entity, entry);
     addFollowingLight(entity, entry);
 }
-
-}  // namespace
 
 bool isWanted(const Record& entry) {
     if (const auto condition = entry.maybeRecord("seScelta"); condition && !matchesChoice(*condition))

@@ -14,6 +14,9 @@ bool isWanted(const Record& entry);
 /// for which `build` gives null is passed over.
 std::vector<Entity*> buildList(std::vector<Record> entries, Entity* (*build)(Record));
 
+/// Gives a built entry's entity the keys that every entry may carry: key, tag, look, motion and the rest.
+void applyCommonKeys(Entity& entity, const Record& entry);
+
 /// With `affonda` in its entry the entity lies sunk until the level's pool is drained.
 void sinkIfAsked(Entity& entity, const Record& entry);
 

@@ -2,6 +2,7 @@
 // and a burning brand. Picking one up unplugs it or puts it out, and an appliance bursts when it breaks.
 #include "base/util/timers.h"
 #include "media/effects/effect.h"
+#include "media/images/animations.h"
 #include "media/images/imgLoader.h"
 #include "media/sound/soundMng.h"
 #include "platform/core/random.h"
@@ -112,20 +113,8 @@ Task pump(Weapon& weapon) {
     Shape* casing = weapon.immagine->strato1();
     int beat = 0;
     while (weapon.exists() && !weapon.isRotto && !weapon.isSpento) {
-        if (level().isReady && ++beat % kNoteEvery != 0) {
-            const Vec2 at = weapon.immagine->position() + Vec2{-20.0 + randomInt(1, 5) * 4, -30};
-            Group* layer = weapon.immagine->parent();
-            const Ref<Picture> note = createNewImage("lib/img/scenes/menu/nota.png", at.x, at.y, layer);
-            note->toBack();
-            transitionCorners(note, {.x1 = -10,
-                                     .y1 = -5,
-                                     .x4 = 10,
-                                     .y4 = -5,
-                                     .time = 400ms,
-                                     .easing = Easing::continuousLoop,
-                                     .iterations = 5});
-            transition(note, {.y = at.y - 30, .alpha = 0.1, .time = 2000ms}, [note] { note->remove(); });
-        }
+        if (level().isReady && ++beat % kNoteEvery != 0)
+            animations::floatingNote(weapon.immagine->parent(), weapon.immagine->position());
         co_await transitionCorners(
             casing,
             {.x1 = -5, .y1 = -2, .x4 = 5, .y4 = -2, .time = 1000ms, .easing = Easing::continuousLoop});

@@ -1,4 +1,6 @@
 // What goes off after it lands: a pigeon with a stick of dynamite, a firecracker and a petrol bomb.
+#include <cmath>
+
 #include "base/util/timers.h"
 #include "media/effects/effect.h"
 #include "media/images/imgLoader.h"
@@ -60,7 +62,8 @@ bool isInBlast(Entity& zombie, Weapon& weapon) {
 void dynamiteBlast(Weapon& weapon, const Ref<LifeBar>& bar) {
     spend(weapon);
     const Ref<SmartSprite> picture = weapon.immagine;
-    transition(picture, {.scale = 2, .time = 250ms}, [picture] { picture->isVisible = false; });
+    transition(picture, {.xScale = std::copysign(2.0, picture->xScale), .yScale = 2, .time = 250ms},
+               [picture] { picture->isVisible = false; });
     removeBar(bar);
     const Vec2 at = picture->position();
     const Ref<Effect> flames =
@@ -97,7 +100,8 @@ void firecrackerBlast(Weapon& weapon, const Ref<LifeBar>& bar) {
     weapon.isRotto = true;
 
     const Ref<SmartSprite> picture = weapon.immagine;
-    transition(picture, {.scale = 3 * picture->xScale, .time = 250ms},
+    // Facing left, its x scale is below 0: it swells on both axes without turning upside down.
+    transition(picture, {.xScale = 3 * picture->xScale, .yScale = 3 * picture->yScale, .time = 250ms},
                [picture] { picture->isVisible = false; });
     const Ref<SmartSprite> blast = blastAt({weapon.x(), picture->y() + 20});
     transition(blast, {.scale = 5, .time = 1500ms});

@@ -24,6 +24,8 @@ void progress(Pilot&, Arguments& arguments) {
     std::optional<Progress> changed = Progress::fromJson(merged.dump(), &wrongKeys);
     if (!changed || !wrongKeys.empty()) throw PilotFailure("progress was given keys of the wrong kind");
     gameProgress::progress() = std::move(*changed);
+    // On disk as well, so that a restart finds it.
+    gameProgress::save(true);
 }
 
 /// Writes keys of the saved settings, as a save names them, over what they hold.
