@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/util/state.h"
+#include "menu/news.h"
 #include "platform/time/timer.h"
 
 namespace mirefall {
@@ -46,8 +47,11 @@ public:
     Ref<SmartSprite> hero;
     Ref<StatsBar> stats;
     Ref<BatteryWidget> batteria;
-    Ref<MenuButton> btnGioca, btnSopravvivenza, btnConfigura, btnSocial;
+    Ref<MenuButton> btnGioca, btnSopravvivenza, btnConfigura, btnSocial, btnCampoBase;
     Ref<Shape> badgeObbiettivi, badgeDiario;
+    Ref<Shape> badgeNews;
+    Ref<SmartSprite> iconaNews;  ///< Shown once news arrived.
+    news::State news;
     Ref<Group> editorControls;  ///< Null or removed while the editor is closed.
 
 private:
@@ -57,9 +61,11 @@ private:
     void aggiornaStats();
     void apriObbiettivi();
     void apriDiario();
+    void apriCampoBase();
     void firstRun();
 
-    Action afterEditor_;  ///< Once, when the editor next closes.
+    bool campoBaseAperto_ = false;  ///< Only the first opening of a visit passes on the collection's news.
+    Action afterEditor_;            ///< Once, when the editor next closes.
     Timer refresh_;
 };
 

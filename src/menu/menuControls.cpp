@@ -6,8 +6,10 @@
 #include "menu/socialPopup.h"
 #include "menu/statsBar.h"
 #include "screens/bestiaryBook.h"
+#include "screens/campoBase.h"
 #include "screens/objectivesScreen.h"
 #include "screens/options/settings.h"
+#include "screens/shop/shop.h"
 #include "ui/ui.h"
 
 namespace mirefall {
@@ -16,7 +18,9 @@ namespace {
 constexpr double kIconScale = 2;
 constexpr double kLeftColumn = screen::minX + 150, kRightColumn = screen::maxX - 150;
 constexpr double kBottomRow = screen::maxY - 50;
-constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13;
+constexpr double kShopIconX = 330, kSignDrop = 10, kSignTextDrop = 3, kSignTextSize = 8;
+constexpr int kShopText = 2;
+constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13, kCampText = 14;
 constexpr std::string_view kSocialLabel = "Tamblor";
 
 /// The rows of the two button columns, from -1 at the top to 2.
@@ -42,6 +46,33 @@ Ref<SmartSprite> addIcon(Group* grp, std::string_view sprite, double x, double y
     icon->anchorY = 0.5;
     icon->setScale(kIconScale);
     return icon;
+}
+
+void openShop() {
+    if (!shop::isOpen()) shop::show({.soloEstemporanei = true});
+}
+
+/// The shop's icon, with a sign that swings from its top edge.
+void addShopIcon(Group* grp) {
+    const Ref<SmartSprite> icon = addIcon(grp, "iconaShop.png", screen::minX + kShopIconX, kBottomRow);
+    createButton(icon, openShop, kNoGrow);
+    const Ref<Group> sign = newGroup(grp, icon->x(), icon->y() + kSignDrop);
+    const Ref<Shape> board = createNewImage("lib/img/scenes/menu/shop2.png", 0, 0, sign);
+    board->anchorY = 0;
+    board->setScale(kIconScale);
+    createOutlinedText(sign, kShopText, 0, kSignTextDrop, kSignTextSize,
+                       board->contentWidth() * kIconScale - 4);
+    disableTappingObj(board);
+    createButton(board, openShop, kNoGrow);
+    sign->rotation = 2;
+    transition(sign,
+               {.rotation = -2, .time = 500ms, .easing = Easing::continuousLoop, .iterations = kForever});
+}
+
+/// A collectible found and not yet redeemed.
+bool collezionabiliNuovi() {
+    return std::ranges::any_of(gameProgress::progress().rari,
+                               [](const auto& entry) { return entry.second == 1; });
 }
 
 /// The yellow look taken back: the label's shine goes and the box is as it was made.
@@ -78,8 +109,12 @@ void Menu::buildIcons() {
     createButton(
         addIcon(grpGUI, "iconaGoals.png", screen::minX + 140, kBottomRow), [this] { apriObbiettivi(); },
         kNoGrow);
-    // TODO: the shop icon with its swinging sign, once the shop exists.
-    // TODO: the news icon and its badge, once news can be fetched.
+    addShopIcon(grpGUI);
+    badgeNews = creaBadge(grpGUI, screen::maxX - 60, kBottomRow, badge::colorSbloccato, false);
+    iconaNews = addIcon(grpGUI, "iconaNews.png", screen::maxX - 60, kBottomRow);
+    iconaNews->isVisible = false;
+    createButton(
+        iconaNews, [this] { news::open(*this); }, kNoGrow);
 }
 
 void Menu::buildButtons() {
@@ -98,7 +133,9 @@ void Menu::buildButtons() {
         kLeftColumn, row(2), grpGUI);
     if (!gameProgress::settings().nuoviAccessori.empty()) bottoneGiallo(btnConfigura);
 
-    // TODO: the base camp button (text 14) in the right column's top row, once it exists.
+    btnCampoBase = createCoolButtonMenu(
+        kCampText, [this] { apriCampoBase(); }, kRightColumn, row(-1), grpGUI);
+    if (gameProgress::settings().campoBase.doneFeedback || collezionabiliNuovi()) bottoneGiallo(btnCampoBase);
     btnSopravvivenza = createCoolButtonMenu(
         kSurvivalText, [] { selezioneLivello::apriSopravvivenza(); }, kRightColumn, row(0), grpGUI);
     if (const std::string label = menuStats::etichettaSopravvivenza(gameProgress::progress().sop);
@@ -114,6 +151,7 @@ void Menu::buildButtons() {
 
     disabilitaBottone(btnGioca);
     disabilitaBottone(btnSopravvivenza);
+    btnGioca->button->onDisabledClick = btnSopravvivenza->button->onDisabledClick = openShop;
 }
 
 void Menu::aggiornaStats() {
@@ -133,6 +171,14 @@ void Menu::apriObbiettivi() {
     settings.nuovoObbiettivoDelGiorno = settings.obbiettivoSbloccato = false;
     gameProgress::saveSettings();
     badgeObbiettivi->isVisible = false;
+}
+
+void Menu::apriCampoBase() {
+    const bool news = collezionabiliNuovi();
+    campoBase::show(grpGUI, news && !campoBaseAperto_);
+    campoBaseAperto_ = true;
+    gameProgress::settings().campoBase.doneFeedback = false;
+    plainStyle(btnCampoBase);
 }
 
 void Menu::apriDiario() {

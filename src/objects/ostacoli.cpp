@@ -55,7 +55,9 @@ constexpr Kind kKinds[] = {
 /// Survival plays in the story's levels, without their story.
 void stripForSurvival(const Record& entry) {
     const std::string fileName = entry.text("fileName", "");
-    if (fileName == "auto" || fileName == "cabina" || entry.flag("isLeva") || entry.flag("isDialogoGenerato"))
+    // The level's own objects were stripped before the build; this is for those that other things add.
+    if (entry.flag("adattatoSopravvivenza") || fileName == "auto" || fileName == "cabina" ||
+        entry.flag("isLeva") || entry.flag("isDialogoGenerato"))
         return;
     for (const char* key : {"azione", "reagisci", "isBloccato", "chiuso", "azioneSpeciale"}) entry.erase(key);
 }

@@ -112,7 +112,7 @@ void lightExit() {
 
 void abilitaUscita() {
     Level& scene = level();
-    // TODO: in survival, set `uscitaForzata` when the exit lies outside the play area.
+    scene.uscitaForzata = scene.setUscitaForzata;
     if (const auto chiave = scene.schema.record("obbiettivo").maybeText("dialogo")) {
         if (Entity* talker = scene.getOggetto(*chiave))
             talker->picka();

@@ -24,6 +24,7 @@
 #include "play/setUp/levelMode.h"
 #include "play/setUp/makers.h"
 #include "play/setUp/opening.h"
+#include "play/setUp/survivalRound.h"
 #include "play/setUp/testButtons.h"
 #include "play/torch.h"
 #include "play/update/cleanUp.h"
@@ -115,8 +116,10 @@ void Gioco::buildWorld() {
     noteCollectible();
     hideCampoBaseObject();
     util::makeTimer(400ms, pathFinder::riposizionaSafeInit);
-    // TODO: in survival, generate the round in place of this.
-    dropSurvivalWalls();
+    if (isSopravvivenza)
+        survival::generaSopravvivenza();
+    else
+        dropSurvivalWalls();
     addFreeBattery();
     hideObjectOfTheDay();
     caricaSchema::carica();

@@ -187,6 +187,7 @@ public:
     // How far it has come.
     bool gameOverDone = false, dying = false;
     bool vaiMenuQuandoPuoi = false, uscitaForzata = false;
+    bool setUscitaForzata = false;  ///< Survival: the exit cannot be used, so the objective ends the level.
     bool forzaRicalcoloVicini = false, luciSpente = false, isSuperstiteDonna = false;
 
     // The hero's hands and feet.

@@ -116,9 +116,49 @@ TEST_F(Special, PuzzlesThatCannotBeSolvedAreNamedAndCanBeLeft) {
         EXPECT_TRUE(logged("test") && logged("goal")) << fields;
         press(puzzle);
         EXPECT_TRUE(util::state().isCongelato);
+        if (fields.find("rubinetti") != std::string::npos) {
+            // Open the first two valves: with [1, 2] they would make the goal of 3.
+            for (const Vec2 valve : {Vec2{80, 162}, Vec2{176, 92}}) {
+                tap(valve);
+                wait(1100ms);
+            }
+            wait(1100ms);
+            EXPECT_TRUE(util::state().isCongelato) << "solved anyway: " << fields;
+        }
         tap({680, 350});
         EXPECT_FALSE(util::state().isCongelato) << fields;
         wait(2100ms);
+    }
+}
+
+TEST_F(Special, AZombieBehindAPassageComesOutSolidAndAsItsKindWants) {
+    struct Case {
+        const char* behind;
+        const char* tipo;
+        int classe;
+        const char* stato;
+    };
+    for (const Case& each :
+         {Case{"dog", "dog", 0, "dormi"}, Case{"up", "", 1, "attiva"}, Case{"crawls", "", 1, "sdraiato"}}) {
+        zombieEntries.clear();
+        Ostacolo& kennel = build(kPlace + R"("azioneSpeciale": "passaggio", "fileName": "cuccia",
+                                              "contieneZombie": ")" +
+                                 each.behind + "\"");
+        ASSERT_TRUE(press(kennel)) << each.behind;
+        tap({120, 350});
+        wait(900ms);
+        EXPECT_TRUE(util::state().isCongelato) << "the close-up waits a second: " << each.behind;
+        wait(200ms);
+        EXPECT_FALSE(util::state().isCongelato) << each.behind;
+        ASSERT_EQ(zombieEntries.size(), 1u) << each.behind;
+        const Record& zombie = zombieEntries.front();
+        EXPECT_TRUE(zombie.flag("creaBody")) << each.behind;
+        EXPECT_EQ(zombie.text("tipo", ""), each.tipo) << each.behind;
+        EXPECT_EQ(zombie.integer("classe", 0), each.classe) << each.behind;
+        EXPECT_EQ(zombie.text("stato"), each.stato) << each.behind;
+        EXPECT_EQ(zombie.number("x"), 50) << "beside the kennel: " << each.behind;
+        wait(2100ms);
+        EXPECT_FALSE(press(kennel)) << "spent after one use: " << each.behind;
     }
 }
 

@@ -246,6 +246,13 @@ TEST_F(Loader, AWeaponOrExtraWithABadValueIsLoggedAndTheRestOfTheLevelIsBuilt) {
         EXPECT_THAT(log, HasSubstr(concat("level.json: ", complaint))) << patch;
         EXPECT_EQ(std::ranges::count(level().oggetti, "arma_tv", &Entity::id), 1) << patch;
     }
+
+    startWith(patched(R"({"armi": [{"tipo": "tv", "x": "left"}]})"));
+    step(5);
+    ASSERT_TRUE(currentLevel());
+    const std::string complaint = "level.json: \"x\" is not a number";
+    EXPECT_THAT(log, HasSubstr(complaint));
+    EXPECT_EQ(log.find(complaint), log.rfind(complaint)) << "one line for one bad value";
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ void declareOptions(CLI::App& command, PilotOptions& options, std::string& scrip
     command.add_option("--server", options.server, "The game server's address (default: none)");
     command.add_option("--link", options.link, "A link to open the game with");
     command.add_option("--level", options.level, "A level file to enter in place of the first scene");
+    command.add_option(
+        "--survival", options.survival,
+        "Enter the level (the --level one, or survival's next) as a round of that survival count");
     command.add_option_function<std::string>(
         "--size", [&options](const std::string& size) { setSize(options, size); },
         "Of the picture in pixels (default: 800x400)");

@@ -9,13 +9,24 @@ namespace mirefall {
 namespace {
 
 /// Reads the file now, so that a wrong name fails before the game has loaded.
-Action enteringLevel(const std::filesystem::path& file) {
-    const auto json = files::read(file);
-    if (!json) throw PilotFailure(concat("the level file ", file, " cannot be read"));
-    return [level = gameProgress::LevelFile{file, *json}] {
+Action enteringLevel(const std::filesystem::path& file, std::optional<int> survival) {
+    std::optional<gameProgress::LevelFile> level;
+    if (!file.empty()) {
+        const auto json = files::read(file);
+        if (!json) throw PilotFailure(concat("the level file ", file, " cannot be read"));
+        level = gameProgress::LevelFile{file, *json};
+    }
+    if (!level && !survival) return {};
+    return [level, survival] {
         Progress& progress = gameProgress::progress();
-        progress.currLvl = std::max(progress.currLvl, 1);
-        gameProgress::substituteLevel(progress.currScn, progress.currLvl, level);
+        if (survival) {
+            progress.sop = *survival;
+            util::state().isSopravvivenza = true;
+            if (level) gameProgress::substituteLevel(progress.sopScn, progress.sopLvl, *level);
+        } else {
+            progress.currLvl = std::max(progress.currLvl, 1);
+            gameProgress::substituteLevel(progress.currScn, progress.currLvl, *level);
+        }
         scenes::gotoScene(kLevelScene);
     };
 }
@@ -34,7 +45,8 @@ Pilot::Pilot(const PilotOptions& options, std::ostream& out) : out_(out), option
     if (!std::filesystem::is_directory(options_.resources))
         throw PilotFailure(concat("the resource folder ", options_.resources, " does not exist"));
     if (options_.documents.empty()) options_.documents = documents_.emplace().path();
-    start(options_.level.empty() ? Action() : enteringLevel(options_.level));
+    if (options_.survival && *options_.survival < 1) throw PilotFailure("--survival takes a count from 1");
+    start(enteringLevel(options_.level, options_.survival));
 }
 
 void Pilot::start(Action firstScene) {

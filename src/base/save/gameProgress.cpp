@@ -58,11 +58,16 @@ bool aggiornaLivello(int stars) {
     const std::optional<int> earlier = getLvl(p.currScn, p.currLvl);
     if (!earlier || *earlier >= stars) return false;
     p.lvls[p.currScn - 1][p.currLvl - 1] = stars;
+    contaStelle();
+    return true;
+}
+
+void contaStelle() {
+    Progress& p = progress();
     p.stelle = 0;
     for (const ChapterStars& chapter : p.lvls) p.stelle += std::reduce(chapter.begin(), chapter.end());
     print("$$$$$$$$$$$$$$");
     print("STELLE TOTALI\t", p.stelle);
-    return true;
 }
 
 bool quartaStellaCheck(int stars) {

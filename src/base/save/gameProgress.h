@@ -35,6 +35,8 @@ void newSettings();
 std::optional<int> getLvl(int scn, int lvl);
 /// Stores the stars of the current story level when they are more than it had, and says so.
 bool aggiornaLivello(int stars);
+/// Counts every level's stars into `stelle` again.
+void contaStelle();
 /// Whether every level of the whole story has at least that many stars.
 bool quartaStellaCheck(int stars);
 /// Unlocks the next chapter when the last one is complete.

@@ -37,7 +37,8 @@ public:
         const Record& entry = valves.def;
         values_ = entry.numbers("vals");
         goal_ = entry.number("goal", 0);
-        if (values_.size() != kValves || goal_ == 0 || !canReach(values_, goal_))
+        isSolvable_ = values_.size() == kValves && goal_ != 0 && canReach(values_, goal_);
+        if (!isSolvable_)
             print(entry.source(),
                   ": the valves' \"vals\" cannot add up to their \"goal\"; they can only be left");
         values_.resize(kValves, 0);
@@ -84,10 +85,13 @@ private:
         if (!closeUp_.isOpen()) co_return;
         const double change = opens ? value : -value;
         total_ += change;
-        co_await transition(needle_,
-                            {.rotation = needle_->rotation + change * kNeedleSpan / goal_, .time = kTurn});
+        // A goal of 0 would send the needle off the dial.
+        const double turn = goal_ != 0 ? change * kNeedleSpan / goal_ : 0;
+        co_await transition(needle_, {.rotation = needle_->rotation + turn, .time = kTurn});
         isMoving_ = false;
-        if (total_ != goal_) co_return;
+        // Faulty data, logged at the start, stays unsolved even where the zeros put in for missing values add
+        // up.
+        if (!isSolvable_ || total_ != goal_) co_return;
         isSolved_ = true;
         co_await util::makeTimer(kSolvedPause);
         object_.onDone();
@@ -102,7 +106,7 @@ private:
     double goal_ = 0, total_ = 0;
     CloseUp closeUp_;
     Ref<Picture> needle_;
-    bool isMoving_ = false, isSolved_ = false;
+    bool isSolvable_ = false, isMoving_ = false, isSolved_ = false;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "play/endBoard/rewards.h"
 #include "play/leaving.h"
 #include "play/setUp/levelMode.h"
+#include "screens/shop/shop.h"
 #include "ui/ui.h"
 #include "world/level.h"
 
@@ -76,6 +77,9 @@ void addButtons(Group* board, bool isWon) {
         x += pitch;
         if (text == kExitText) continue;
         disabilitaBottone(button);
+        button->button->onDisabledClick = [] {
+            if (!shop::isOpen()) shop::show({.soloEstemporanei = true});
+        };
         util::makeTimer(100ms, [button, isNext = text == kNextText] { abilitaBottone(button, !isNext); });
     }
 }

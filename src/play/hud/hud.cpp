@@ -4,11 +4,13 @@
 #include "figures/boosts/risorse.h"
 #include "media/images/smartSprite.h"
 #include "platform/platform.h"
+#include "play/extras/extraItems.h"
 #include "play/hud/combo.h"
 #include "play/hud/torchBattery.h"
 #include "play/leaving.h"
 #include "play/update/hunters.h"
 #include "screens/options/settings.h"
+#include "screens/shop/shop.h"
 #include "ui/hud/heartbeat.h"
 #include "ui/hud/radar.h"
 #include "ui/ui.h"
@@ -30,6 +32,7 @@ constexpr double kRoomForExit = 20;
 constexpr double kShakeHintY = screen::maxY - 175;
 constexpr Vec2 kRadarPlace{screen::centerX, screen::maxY - 50};
 constexpr Vec2 kFriendsPlace{screen::maxX - 42, screen::minY + 52};
+constexpr Vec2 kShopPlace{screen::maxX - 42, screen::minY + 110};
 /// Before then the hero has met no friend.
 constexpr int kFriendsFromChapter = 2;
 constexpr double kDimmed = 0.5;
@@ -44,6 +47,7 @@ struct Hud {
     bool isLabelShown = false;  ///< Stays set when the label folds away by itself.
     Ref<Radar> radar;
     Ref<SmartSprite> friends;  ///< Opens the friends' panel.
+    Ref<SmartSprite> shop;
     int gearIcons = 0;
 };
 
@@ -176,12 +180,52 @@ void addFriendsButton() {
     scene.risorsePiene = [button] { button->play("notifica", [button] { button->play("chiuso"); }); };
 }
 
+bool isShopButtonOff() {
+    return isFriendsButtonOff() || level().gameOverDone;
+}
+
+void openShop() {
+    Level& scene = level();
+    if (isShopButtonOff() || shop::isOpen()) return;
+    scene.pauseGame();
+    shop::show({.acb = [&scene] { scene.resumeGame(); },
+                .services = {.aggiornaAcquistoIncrementale = aggiornaAcquistoIncrementale,
+                             .aggiungiArmaExtra = [](std::string_view codice,
+                                                     bool singolo) { aggiungiArmaExtra(codice, singolo); }},
+                .sync =
+                    [](shop::SceneTables& tables) {
+                        const Level::PerShop& hints = level().perShop;
+                        for (auto [key, on] : {std::pair{"fuoco", hints.fuoco},
+                                               {"portaChiusa", hints.portaChiusa},
+                                               {"amiciAttivi", hints.amiciAttivi},
+                                               {"nonExs2x", hints.nonExs2x},
+                                               {"catenaccio", hints.catenaccio},
+                                               {"fusibile", hints.fusibile},
+                                               {"camera", hints.camera}})
+                            tables.perShop[key] = on ? 1 : 0;
+                        for (const std::string& code : articoliComprati())
+                            if (!util::isContained(tables.articoliComprati, code))
+                                tables.articoliComprati.push_back(code);
+                    },
+                .pauseGame = [&scene] { scene.pauseGame(); }});
+}
+
+void addShopButton() {
+    const Ref<SmartSprite> button =
+        newSmartSprite("iconaShop.png", "go", level().GUI, kShopPlace.x, kShopPlace.y);
+    button->setScale(kIconScale);
+    createButton(
+        button, [](const TouchEvent&) { openShop(); }, kNoGrow);
+    hud().shop = button;
+}
+
 void addButtons() {
     const Ref<Node> settings = addIcon("scenes/menu/iconaSettings", kSettingsPlace);
     createButton(settings, openSettings, kNoGrow);
     util::state().backAction = openSettings;
     addFriendsButton();
-    // TODO: the buttons of the phone and the shop, at the top right.
+    addShopButton();
+    // TODO: the phone's button, at the top right.
 }
 
 void offerNotifications() {
@@ -212,6 +256,10 @@ void updateHud() {
     parts.alarm->isVisible = isHunterAlarmOn();
     if (parts.friends) parts.friends->isVisible = gameProgress::getLastLvl().scn >= kFriendsFromChapter;
     if (parts.friends) parts.friends->alpha = isFriendsButtonOff() ? kDimmed : 1;
+    if (parts.shop) {
+        parts.shop->isVisible = !gameProgress::tmp().tutorialMode && !level().prigioneMode;
+        parts.shop->alpha = isShopButtonOff() ? kDimmed : 1;
+    }
     parts.label->setX(kLabelPlace.x + (parts.alarm->isVisible ? kRoomForAlarm : 0));
     const Vec2 way = level().uscita->position() - hero().worldPosition();
     parts.freccia->rotation = degrees(std::atan2(way.y, way.x));

@@ -30,7 +30,8 @@ void checkGeometry(const Record& entry) {
          {"x",         "y",          "w",       "h",      "minX",      "maxX",   "minY",   "maxY",
           "halfWidth", "halfHeight", "piediY",  "piediH", "corrimano", "xScale", "yScale", "scale",
           "rotation",  "anchorX",    "anchorY", "pickaX", "pickaY",    "toY"})
-        if (entry.flag(key) && !(std::abs(entry.number(key, 0)) <= kFarthestPlace))
+        // A value of the wrong type is left to the builder, which logs it once as it falls back.
+        if (entry.isNumber(key) && !(std::abs(entry.number(key)) <= kFarthestPlace))
             reject(key, "is out of range");
 }
 

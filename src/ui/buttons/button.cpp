@@ -67,6 +67,7 @@ void Button::click(TouchEvent event) {
     const Ref<Button> held(this);
     if (disabled) {
         if (!isMuted) soundMng::effetto("bottoneDisabilitato").play();
+        if (onDisabledClick) onDisabledClick();
         return;
     }
     if (!cbAction) return;

@@ -43,7 +43,8 @@ public:
     Action onCustomTouchBegan, onCustomTouchEnded;
     Action onPressing;
 
-    bool disabled = false;  ///< A release only plays the disabled sound.
+    bool disabled = false;  ///< A release only plays the disabled sound, and runs `onDisabledClick`.
+    Action onDisabledClick;
     bool isMuted = false;
     bool noClickPause = false;                    ///< It does not rest after a click.
     bool paused = false, sospendiAzione = false;  ///< Either makes it ignore touches.

@@ -24,12 +24,25 @@ void progress(Pilot&, Arguments& arguments) {
     std::optional<Progress> changed = Progress::fromJson(merged.dump(), &wrongKeys);
     if (!changed || !wrongKeys.empty()) throw PilotFailure("progress was given keys of the wrong kind");
     gameProgress::progress() = std::move(*changed);
+    // On disk as well, so that a restart finds it.
+    gameProgress::save(true);
+}
+
+/// Writes keys of the saved settings, as a save names them, over what they hold.
+void settings(Pilot&, Arguments& arguments) {
+    nlohmann::json merged = nlohmann::json::parse(gameProgress::settings().toJson());
+    const auto patch = nlohmann::json::parse(arguments.rest(), nullptr, false);
+    if (!patch.is_object()) throw PilotFailure("settings takes a JSON object");
+    merged.merge_patch(patch);
+    std::optional<Settings> changed = Settings::fromJson(merged.dump());
+    if (!changed) throw PilotFailure("settings were given keys of the wrong kind");
+    gameProgress::settings() = std::move(*changed);
 }
 
 }  // namespace
 
 CommandTable levelCommands() {
-    return {{"command", command}, {"progress", progress}};
+    return {{"command", command}, {"progress", progress}, {"settings", settings}};
 }
 
 }  // namespace mirefall
