@@ -49,12 +49,6 @@ Ref<SmartSprite> addIcon(Group* grp, std::string_view sprite, double x, double y
     return icon;
 }
 
-/// A collectible found and not yet redeemed.
-bool collezionabiliNuovi() {
-    return std::ranges::any_of(gameProgress::progress().rari,
-                               [](const auto& entry) { return entry.second == 1; });
-}
-
 void openShop() {
     if (!shop::isOpen()) shop::show({.soloEstemporanei = true});
 }
@@ -74,6 +68,12 @@ void addShopIcon(Group* grp) {
     sign->rotation = 2;
     transition(sign,
                {.rotation = -2, .time = 500ms, .easing = Easing::continuousLoop, .iterations = kForever});
+}
+
+/// A collectible found and not yet redeemed.
+bool collezionabiliNuovi() {
+    return std::ranges::any_of(gameProgress::progress().rari,
+                               [](const auto& entry) { return entry.second == 1; });
 }
 
 /// The yellow look taken back: the label's shine goes and the box is as it was made.

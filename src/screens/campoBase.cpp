@@ -8,6 +8,7 @@
 #include "media/sound/soundMng.h"
 #include "platform/core/random.h"
 #include "platform/platform.h"
+#include "screens/collection.h"
 #include "ui/ui.h"
 
 namespace mirefall::campoBase {
@@ -33,12 +34,13 @@ void claimReward(Progress& progress, CampoBase& mission, std::int64_t now) {
 
 namespace {
 
-constexpr int kExitText = 50, kClaimText = 905, kTitleText = 899, kCountText = 900;
+constexpr int kExitText = 50, kCollectionText = 75, kClaimText = 905, kTitleText = 899, kCountText = 900;
 /// The text that names each kind's mission.
 constexpr std::array<int, 4> kMissionText{902, 901, 904, 903};
 constexpr Millis kPeriod = 5000ms, kSlide = 250ms, kSoundFadeOut = 2000ms;
 constexpr double kPanelWidth = 400, kBoxWidth = 240, kBoxHeight = 250;
-constexpr double kPanelDrop = 50;  // The column's buttons, from the bottom.
+constexpr double kPanelDrop = 50;   // The column's buttons, from the bottom.
+constexpr double kButtonStep = 60;  // From one of them to the next up.
 constexpr Color kBrown{0.45, 0.3, 0.15};
 
 /// The top corners lean by `dx`, there and back in `time`, for ever.
@@ -240,9 +242,10 @@ private:
         const double x = screen::minX + 150, bottom = screen::maxY - kPanelDrop;
         createCoolButtonMenu(
             kExitText, [this] { close(); }, x, bottom, this);
-        // TODO: the collection button (text 75) above the exit button, highlighted when a collectible
-        // waits to be redeemed, once the collection screen exists.
-        (void)collezionabiliNuovi;
+        // Above the exit, the collection, which shines while a found object waits to be redeemed.
+        const Ref<MenuButton> collection = createCoolButtonMenu(
+            kCollectionText, [] { collezionabili::show(); }, x, bottom - kButtonStep, this);
+        if (collezionabiliNuovi) bottoneGiallo(collection);
 
         const double top = screen::minY + 20, cx = x;
         const Ref<Shape> box =

@@ -24,6 +24,7 @@ struct Roles {
     bool isNPC = false, isRobot = false;
     bool isStereo = false;  ///< The music box of Larsen's boost.
     bool isZombie = false, isBoss = false, isPiccolo = false, isGatto = false, isOrda = false;
+    bool isVolatile = false;  ///< It flies, so what gives way under walkers does not under it.
     // Things that fly.
     bool isArma = false, isProiettile = false;
     // The building.

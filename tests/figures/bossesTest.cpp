@@ -238,12 +238,17 @@ TEST_F(GiantsTest, ASwallowedCylinderBlowsTheWormUp) {
 TEST_F(GiantsTest, GiantLackingWhatTheLevelMustHoldSaysSoAndStaysIdle) {
     Enemy& worm = addGiant("verme", {0, -100}, {{"mode", "azzanna"}});
     Enemy& crocodile = addGiant("coccodrillo", {300, 250});
-    const Vec2 wormAt = worm.position(), crocodileAt = crocodile.position();
+    Enemy& child = addBoss("bambinoZuduzi", {-200, 0});
+    const Vec2 wormAt = worm.position(), crocodileAt = crocodile.position(), childAt = child.position();
     crocodile.attiva();
+    child.invoke("attivaLentamente");
     wait(6s);
     EXPECT_TRUE(logged("\"bruciatore\""));
     EXPECT_TRUE(logged("\"spotCoccodrillo\""));
+    EXPECT_TRUE(logged("\"spot"));
     EXPECT_EQ(worm.position(), wormAt);
+    EXPECT_EQ(child.position(), childAt);
+    EXPECT_EQ(child.fase, 0);
     EXPECT_NEAR(crocodile.x(), crocodileAt.x, 0.01);
     EXPECT_FALSE(level().gameOverDone);
 }

@@ -52,5 +52,21 @@ TEST_F(MouldMound, TentaclesGripAHeroCloseByAndRestFiveSecondsBetweenAttacks) {
     EXPECT_TRUE(stepUntil([] { return hero().immobilizzato; }, 360));
 }
 
+TEST_F(MouldMound, AGardenerLevelWithoutItsSkullSaysSoOnce) {
+    Entity& fist = addThing({500, 500});
+    fist.chiave = "pugno";
+    level().oggettiByChiave[fist.chiave] = &fist;
+    for (const double x : {40.0, -300.0}) {
+        Ostacolo& heap = build(R"("tipo": "arredo", "img": "scenes/arredi/muffa1", "isMuffaKiller": true,
+                                  "contieneMaulke": true, "x": )" +
+                               std::to_string(x));
+        heap.invoke("attiva");
+    }
+    EXPECT_TRUE(logged("\"teschio\""));
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("mould") != std::string::npos; }),
+              1);
+}
+
 }  // namespace
 }  // namespace mirefall

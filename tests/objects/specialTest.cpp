@@ -131,6 +131,37 @@ TEST_F(Special, PuzzlesThatCannotBeSolvedAreNamedAndCanBeLeft) {
     }
 }
 
+TEST_F(Special, AZombieBehindAPassageComesOutSolidAndAsItsKindWants) {
+    struct Case {
+        const char* behind;
+        const char* tipo;
+        int classe;
+        const char* stato;
+    };
+    for (const Case& each :
+         {Case{"dog", "dog", 0, "dormi"}, Case{"up", "", 1, "attiva"}, Case{"crawls", "", 1, "sdraiato"}}) {
+        zombieEntries.clear();
+        Ostacolo& kennel = build(kPlace + R"("azioneSpeciale": "passaggio", "fileName": "cuccia",
+                                              "contieneZombie": ")" +
+                                 each.behind + "\"");
+        ASSERT_TRUE(press(kennel)) << each.behind;
+        tap({120, 350});
+        wait(900ms);
+        EXPECT_TRUE(util::state().isCongelato) << "the close-up waits a second: " << each.behind;
+        wait(200ms);
+        EXPECT_FALSE(util::state().isCongelato) << each.behind;
+        ASSERT_EQ(zombieEntries.size(), 1u) << each.behind;
+        const Record& zombie = zombieEntries.front();
+        EXPECT_TRUE(zombie.flag("creaBody")) << each.behind;
+        EXPECT_EQ(zombie.text("tipo", ""), each.tipo) << each.behind;
+        EXPECT_EQ(zombie.integer("classe", 0), each.classe) << each.behind;
+        EXPECT_EQ(zombie.text("stato"), each.stato) << each.behind;
+        EXPECT_EQ(zombie.number("x"), 50) << "beside the kennel: " << each.behind;
+        wait(2100ms);
+        EXPECT_FALSE(press(kennel)) << "spent after one use: " << each.behind;
+    }
+}
+
 TEST_F(Special, TheSawAndTheActionAreSpentOnlyAtTheCut) {
     inventory::init();
     Ostacolo& bench = build(kPlace + R"("azioneSpeciale": "sega")");

@@ -33,12 +33,39 @@ TEST_F(Trap, ATrapdoorThatCatchesTheHeroBitesHimOnceAndStaysOpenToHim) {
     EXPECT_TRUE(trapdoor.body().isSensor());
 }
 
+TEST_F(Trap, AFlyingCreatureAloneOnATrapdoorNeverSpringsIt) {
+    Ostacolo& trapdoor = build(kTrapdoor);
+    trapdoor.isOggettoVicino = true;
+    wait(200ms);
+    TestZombie& moth = addZombie({200, 0});
+    moth.isVolatile = true;
+    wait(1500ms);
+    EXPECT_EQ(moth.vita, 3);
+    TestZombie& walker = addZombie({200, 0});
+    wait(1500ms);
+    EXPECT_EQ(walker.vita, 3 - 10) << "a walker's weight opens it";
+}
+
 TEST_F(Trap, ATrapdoorFarFromTheHeroNeverSprings) {
     Ostacolo& trapdoor = build(kTrapdoor);
     trapdoor.isOggettoVicino = false;
     TestZombie& zombie = addZombie({200, 0});
     wait(2s);
     EXPECT_EQ(zombie.vita, 3);
+}
+
+TEST_F(Trap, ATrapdoorLetsByWhatFliesOrIsSmall) {
+    for (const bool flies : {true, false}) {
+        Ostacolo& trapdoor = build(kTrapdoor);
+        trapdoor.isOggettoVicino = true;
+        TestZombie& zombie = addZombie({200, 0});
+        (flies ? zombie.isVolatile : zombie.isPiccolo) = true;
+        wait(2s);
+        EXPECT_EQ(zombie.vita, 3) << (flies ? "flying" : "small");
+        EXPECT_TRUE(trapdoor.body().isSensor());
+        zombie.remove();
+        trapdoor.remove();
+    }
 }
 
 TEST_F(Trap, ABladeCutsOnlyWhileItSlidesAndSpringsOnce) {
@@ -65,6 +92,7 @@ TEST_F(Trap, AStretcherLetsOneZombieGoAtTheHerosFirstTouch) {
     ASSERT_EQ(zombieEntries.size(), 1u);
     EXPECT_EQ(zombieEntries.front().integer("classe"), 3);
     EXPECT_EQ(zombieEntries.front().number("y"), 20);
+    EXPECT_TRUE(zombieEntries.front().flag("creaBody")) << "it falls off as a solid zombie";
     Enemy& zombie = *level().zombies.back();
     EXPECT_TRUE(zombie.immortale && zombie.distratto) << "while it falls and gets up";
     standAt({0, 0});

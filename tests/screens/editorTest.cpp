@@ -144,6 +144,9 @@ TEST_F(EditorTest, SavingWritesTheLookAndTheNamesAndTheTextsUseThem) {
     gameProgress::savePersonaggio();
     const int counter = personaggio().counter;
     open();
+    // A worn skin brings the skin carousel up over the editor; leaving it goes back to the layered look.
+    press(39);
+    wait(300ms);
     press(20);
     press(23);
     tap(kFirstTile + Vec2{28, 0});

@@ -4,8 +4,11 @@
 #include <thread>
 
 #include "platform/system/network.h"
+#include "screens/collection.h"
+#include "screens/editor/editorSkin.h"
 #include "screens/shop/catalogue.h"
 #include "screens/shop/redeem.h"
+#include "screens/shop/shop.h"
 #include "support/loopbackServer.h"
 #include "ui/uiFixture.h"
 
@@ -242,6 +245,124 @@ TEST_F(ShopTest, DeveloperCodesAreSettingsAndMatchedBeforeTheServer) {
     for (const auto& request : server.takeRequests())
         EXPECT_EQ(request.path.find("riscattaCodice"), std::string::npos);
     EXPECT_FALSE(logged("_IMMO_ON__"));
+}
+
+}  // namespace
+}  // namespace mirefall
+
+namespace mirefall {
+namespace {
+
+class SkinCarouselTest : public UiFixture {
+public:
+    SkinCarouselTest() {
+        gameProgress::settings().shopOpened = true;
+        gameProgress::progress().skins = {2};
+    }
+    void open() {
+        editorSkin::show([this] { ++worn; });
+        wait(300ms);
+    }
+    int worn = 0;
+};
+
+TEST_F(SkinCarouselTest, StepsWrapAroundTheSixSkins) {
+    const struct { int skin, by, gives; } cases[] = {{6, 1, 1}, {1, -1, 6}, {3, 1, 4}, {3, -1, 2}};
+    for (const auto& c : cases) EXPECT_EQ(editorSkin::wrap(c.skin, c.by), c.gives) << c.skin << ' ' << c.by;
+}
+
+TEST_F(SkinCarouselTest, AnOwnedSkinIsWornAndSaved) {
+    gameProgress::personaggio().skin = 2;
+    open();
+    press(34);
+    wait(300ms);
+    EXPECT_EQ(worn, 1);
+    EXPECT_EQ(gameProgress::personaggio().skin, 2);
+    gameProgress::personaggio().skin = 0;
+    gameProgress::loadPersonaggio();
+    EXPECT_EQ(gameProgress::personaggio().skin, 2) << "the look file holds it";
+}
+
+TEST_F(SkinCarouselTest, ASkinNotOwnedIsFetchedFromTheShopAndThenWorn) {
+    open();
+    press(34);
+    wait(700ms);
+    ASSERT_TRUE(shop::isOpen());
+    EXPECT_FALSE(shown(439162)) << "skin 2 is owned already";
+    press(439161);
+    tap({screen::maxX - 100, screen::maxY - 25});
+    wait(1000ms);
+    EXPECT_EQ(worn, 1);
+    EXPECT_EQ(gameProgress::personaggio().skin, 1);
+    EXPECT_THAT(gameProgress::progress().skins, testing::ElementsAre(2, 1));
+    EXPECT_TRUE(shop::isOpen()) << "the shop opens again without the skin";
+    EXPECT_FALSE(shown(439161));
+    shop::free();
+}
+
+TEST_F(SkinCarouselTest, LeavingTakesTheSkinOffInMemoryOnly) {
+    gameProgress::personaggio().skin = 2;
+    gameProgress::savePersonaggio();
+    open();
+    press(39);
+    wait(300ms);
+    EXPECT_EQ(gameProgress::personaggio().skin, 0);
+    EXPECT_EQ(worn, 0);
+    gameProgress::loadPersonaggio();
+    EXPECT_EQ(gameProgress::personaggio().skin, 2);
+}
+
+}  // namespace
+}  // namespace mirefall
+
+namespace mirefall {
+namespace {
+
+class CollectionTest : public UiFixture {
+public:
+    void open() {
+        overlay = collezionabili::show();
+        wait(2500ms);
+    }
+    Ref<Overlay> overlay;
+};
+
+TEST_F(CollectionTest, AFoundObjectIsRedeemedOnceForAPackOfTheOwnedGun) {
+    Progress& p = gameProgress::progress();
+    p.armi = {{"pistola", 14}};
+    p.rari = {{"RS", 1}, {"R7", 2}};
+    open();
+    ASSERT_TRUE(shown(905));
+    press(905);
+    EXPECT_EQ(p.armi["pistola"], 28);
+    EXPECT_EQ(p.rari["RS"], 2);
+    EXPECT_EQ(gameProgress::readSaveData()->rari["RS"], 2);
+    EXPECT_FALSE(shown(905)) << "the redeemed object shows no claim";
+    overlay->close();
+    wait(500ms);
+
+    open();
+    EXPECT_FALSE(shown(905)) << "nor at the next opening";
+}
+
+TEST_F(CollectionTest, NothingFoundOrNoGunOffersNoClaim) {
+    open();
+    EXPECT_FALSE(shown(905));
+    overlay->close();
+    wait(500ms);
+
+    gameProgress::progress().rari = {{"R3", 1}};
+    open();
+    EXPECT_FALSE(shown(905)) << "without a gun there is no ammunition to give";
+}
+
+TEST_F(CollectionTest, ZevozChangesOnceTheStoryReachesHisChange) {
+    const auto zevoz = [] { return collezionabili::elements()[1].sequences; };
+    EXPECT_EQ(zevoz(), std::vector<std::string>{"stay"});
+    gameProgress::progress().lvls.resize(2);
+    gameProgress::progress().lvls[1][18] = 1;
+    EXPECT_EQ(zevoz(), (std::vector<std::string>{"stayDes", "runDes", "attaccaDes"}));
+    EXPECT_EQ(collezionabili::elements().size(), 42u);
 }
 
 }  // namespace

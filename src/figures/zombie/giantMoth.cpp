@@ -41,7 +41,7 @@ public:
 };
 
 GiantMoth::GiantMoth(Group* grp) : Zombie(grp, "zombie_falenona", 0) {
-    isBoss = isZombie = true;
+    isBoss = isZombie = isVolatile = true;
     piedi = BodyBox{.x = 0, .y = 0, .halfWidth = 30, .halfHeight = 15};
     creaCono(*this);
     personaggi::bossLook(*this);

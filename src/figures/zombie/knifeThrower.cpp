@@ -35,7 +35,7 @@ public:
 
 private:
     void meet(const PreCollisionEvent& event);
-    Task breakUp();
+    Task breakUp(bool withSound);
 
     Zombie& thrower_;
     bool hasBody_ = true, hasHit_ = false;
@@ -62,10 +62,9 @@ void Knife::lancia() {
     node()->isVisible = true;
     soundMng::effetto("lancia2").play(0.5);
     personaggi::launch(*this, hero().worldPosition(), kKnifeSpeed);
+    // A knife that has already struck something is left to that blow's own clearing.
     util::makeTimer(kKnifeFlight, [this] {
-        if (!hasBody_) return;
-        breakUp();
-        soundMng::effetto("forbici2").play();
+        if (hasBody_ && !hasHit_) breakUp(true);
     });
 }
 
@@ -76,10 +75,10 @@ void Knife::meet(const PreCollisionEvent& event) {
     soundMng::effetto("forbici2").play();
     if (other->isPersonaggioPrincipale) hero().colpito(nullptr);
     node()->isVisible = false;
-    breakUp();
+    breakUp(false);
 }
 
-Task Knife::breakUp() {
+Task Knife::breakUp(bool withSound) {
     const Ref<Effect> sparks =
         createEffect(node()->parent(), "esplosione", {{"startColorRed", 0}, {"finishColorRed", 0}});
     sparks->setPosition(position());
@@ -89,6 +88,7 @@ Task Knife::breakUp() {
     rimuoviLuce();
     remove();
     sparks->remove();
+    if (withSound) soundMng::effetto("forbici2").play();
 }
 
 class KnifeThrower final : public Zombie {

@@ -176,7 +176,8 @@ void Worm::rebuildBody() {
 }
 
 void Worm::attiva() {
-    if (mode_ == "azzanna") return;
+    // A script may wake it before its first step has read the entry.
+    if (def.text("mode", "") == "azzanna") return;
     inMoto_ = true;
     node()->setY(screen::centerY - kDescentStart);
 }

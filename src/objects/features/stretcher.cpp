@@ -60,7 +60,7 @@ private:
             level().creaZombie({{{"classe", classes[randomInt(0, static_cast<int>(classes.size()) - 1)]},
                                  {"x", at.x},
                                  {"y", at.y},
-                                 {"body", true}}});
+                                 {"creaBody", true}}});
         soundMng::effetto("oggettoPesanteCade").play(0.2);
         stretcher_.play("go");
         if (made.empty()) return;

@@ -82,8 +82,8 @@ private:
     void watch() {
         if (!level().isReady || util::isPausedOrCongelato() || !trapdoor_.isOggettoVicino || isSprung_)
             return;
-        // TODO: creatures that fly cross it unharmed, once there is a flag that says they fly.
-        if (!standing_.empty()) spring();
+        // Only a walker's weight opens it.
+        if (std::ranges::any_of(standing_, [](const Entity* each) { return !each->isVolatile; })) spring();
     }
 
     Task spring() {

@@ -33,6 +33,7 @@ constexpr Millis kBranchFadeIn = 50ms, kStrikeDelay = 500ms, kBranchFadeOut = 10
 
 struct Mounds {
     std::vector<Entity*> muffeKiller;
+    bool saidMissing = false;
 };
 
 std::vector<Entity*>& muffeKiller() {
@@ -65,6 +66,7 @@ private:
     Task striker(Entity& hitter, Vec2 at, double range);
     void withdrawBranches();
     Task trasforma();
+    void attiva();
     void azioneOutput();
 
     Ostacolo& mound_;
@@ -118,9 +120,21 @@ Mound::Mound(Ostacolo& mound) : mound_(mound), hasBoss_(mound.def.flag("contiene
     });
     if (hasBoss_) {
         mound.defineAction("trasforma", [this] { trasforma(); });
-        mound.defineAction("attiva", [this] { isAttivo_ = true; });
+        mound.defineAction("attiva", [this] { attiva(); });
         controlEntry_ = level().addFrameEntry([this] { bossControl(); });
     }
+}
+
+/// The gardener strikes with the level's fist and skull; a level without them keeps him down.
+void Mound::attiva() {
+    for (const char* key : {"pugno", "teschio"})
+        if (!level().getOggetto(key)) {
+            if (!std::exchange(level().state<Mounds>().saidMissing, true))
+                print(level().schema.source(), ": the mould mounds need an object \"", key,
+                      "\", and the gardener stays hidden");
+            return;
+        }
+    isAttivo_ = true;
 }
 
 void Mound::azioneOutput() {

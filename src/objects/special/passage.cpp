@@ -127,7 +127,7 @@ private:
             soundMng::effetto("zUrlo2").play(0.5);
 
         const Vec2 at{passage_.def.number("x", 0) + kStep, hero().y() - screen::centerY};
-        Record made{{"x", at.x}, {"y", at.y}, {"body", true}};
+        Record made{{"x", at.x}, {"y", at.y}, {"creaBody", true}};
         if (isDog) {
             made.set("tipo", "dog");
             made.set("stato", "dormi");

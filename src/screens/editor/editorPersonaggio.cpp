@@ -7,6 +7,7 @@
 #include "media/sound/soundMng.h"
 #include "platform/core/utf8.h"
 #include "platform/time/transition.h"
+#include "screens/editor/editorSkin.h"
 #include "screens/editor/stylePanel.h"
 #include "ui/ui.h"
 
@@ -103,8 +104,8 @@ void Editor::open() {
     createCoolButtonMenu(
         kSaveText, [this] { save(); }, kRightX, kBottomY, this, kButtonWidth);
 
-    // TODO: a look that wears a whole-body skin opens the skin carousel here, once it exists.
     keys_.take(baseBack());
+    if (gameProgress::personaggio().skin > 0) editorSkin::show([this] { freeSubito(); });
 }
 
 Action Editor::baseBack() {
