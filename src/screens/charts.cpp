@@ -46,7 +46,8 @@ constexpr std::array<Tab, 4> kTabs{{{"exp", 11, "iconaExp.png"},
                                     {"kills", 12, "iconaZombi.png"},
                                     {"saves", 37, "iconaCuore.png"},
                                     {"time", 38, "iconaTime.png"}}};
-constexpr int kTitleText = 35, kNoAnswerText = 79, kCloseText = 50;
+// The menu button's own text names the screen: 35 is taken by the skins.
+constexpr int kTitleText = 10, kNoAnswerText = 79, kCloseText = 50;
 constexpr int kCompletedText = 47, kSurvivalText = 5, kCreatedText = 200005, kLastSeenText = 200006;
 constexpr double kRowHeight = 68, kRowStep = 70, kTabWidth = 180;
 constexpr Color kNameColour{0.85, 0.75, 0.7};

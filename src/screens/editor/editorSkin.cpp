@@ -11,8 +11,7 @@
 namespace mirefall::editorSkin {
 namespace {
 
-// The heading has an id of its own: 35 is the leaderboards' title.
-constexpr int kHeadingText = 6111, kChooseText = 34, kExitText = 39;
+constexpr int kHeadingText = 35, kChooseText = 34, kExitText = 39;
 constexpr double kNeighbour = 150, kArrowX = 300, kFigureDrop = 80, kLeastSwipe = 10;
 constexpr Millis kStepTime = 250ms, kFadeOutTime = 50ms;
 
