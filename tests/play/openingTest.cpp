@@ -74,7 +74,10 @@ TEST_P(OpeningTest, HoldingToSkipTheChatterStillShowsTheHowTo) {
     EXPECT_FALSE(shows(opening.firstLine));
 }
 
-INSTANTIATE_TEST_SUITE_P(ChapterOne, OpeningTest, testing::ValuesIn(kChapterOne),
+// The house of the first night has its chatter on the phone; what is left of it is a single hint, which
+// holding does not skip. The replays below still open on it.
+INSTANTIATE_TEST_SUITE_P(ChapterOne, OpeningTest,
+                         testing::ValuesIn(std::begin(kChapterOne) + 1, std::end(kChapterOne)),
                          [](const auto& info) { return std::string(info.param.level); });
 
 // The back key ends the chatter as holding does; on the how-to line it ends that too, and play goes on.

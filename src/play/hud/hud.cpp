@@ -34,7 +34,7 @@ constexpr double kShakeHintY = screen::maxY - 175;
 constexpr Vec2 kRadarPlace{screen::centerX, screen::maxY - 50};
 constexpr Vec2 kFriendsPlace{screen::maxX - 42, screen::minY + 52};
 constexpr Vec2 kShopPlace{screen::maxX - 42, screen::minY + 110};
-constexpr Vec2 kPhonePlace{screen::maxX - 42, screen::minY + 168};
+constexpr Vec2 kPhonePlace{screen::maxX - 42, screen::minY + 170};
 constexpr Millis kPhoneBack = 250ms;
 /// Before then the hero has met no friend.
 constexpr int kFriendsFromChapter = 2;
@@ -184,6 +184,34 @@ void addFriendsButton() {
     scene.risorsePiene = [button] { button->play("notifica", [button] { button->play("chiuso"); }); };
 }
 
+/// The icon flies back from the middle of the screen, and the level may act again once it is in place.
+void resettaTelefono(Node* icon) {
+    const Ref<Node> held = icon;
+    transitions::cancel(icon);
+    transition(icon,
+               {.x = kPhonePlace.x, .y = kPhonePlace.y, .scale = kIconScale, .alpha = 1, .time = kPhoneBack},
+               [held] {
+                   if (currentLevel() && !currentLevel()->isClosed() && !telefono::isBusy())
+                       telefono::isShowed() = false;
+               });
+}
+
+void addPhoneButton() {
+    const Ref<Node> icon = addIcon("scenes/menu/iconaTelefono", kPhonePlace);
+    hud().phone = icon;
+    icon->isVisible = !gameProgress::tmp().tutorialMode;
+    telefono::setResetta(resettaTelefono);
+    createButton(
+        icon,
+        [icon](const TouchEvent& event) {
+            // Ignored from the moment the phone begins to fly in, so that no second screen is built.
+            if (util::isPausedOrCongelato() || telefono::isBusy() || telefono::isShowed()) return;
+            telefono::isShowed() = true;
+            telefono::apri(&event, icon.get());
+        },
+        kNoGrow);
+}
+
 bool isShopButtonOff() {
     return isFriendsButtonOff() || level().gameOverDone;
 }
@@ -221,34 +249,6 @@ void addShopButton() {
     createButton(
         button, [](const TouchEvent&) { openShop(); }, kNoGrow);
     hud().shop = button;
-}
-
-/// The icon flies back from the middle of the screen, and the level may act again once it is in place.
-void resettaTelefono(Node* icon) {
-    const Ref<Node> held = icon;
-    transitions::cancel(icon);
-    transition(icon,
-               {.x = kPhonePlace.x, .y = kPhonePlace.y, .scale = kIconScale, .alpha = 1, .time = kPhoneBack},
-               [held] {
-                   if (currentLevel() && !currentLevel()->isClosed() && !telefono::isBusy())
-                       telefono::isShowed() = false;
-               });
-}
-
-void addPhoneButton() {
-    const Ref<Node> icon = addIcon("scenes/menu/iconaTelefono", kPhonePlace);
-    hud().phone = icon;
-    icon->isVisible = !gameProgress::tmp().tutorialMode;
-    telefono::setResetta(resettaTelefono);
-    createButton(
-        icon,
-        [icon](const TouchEvent& event) {
-            // Ignored from the moment the phone begins to fly in, so that no second screen is built.
-            if (util::isPausedOrCongelato() || telefono::isBusy() || telefono::isShowed()) return;
-            telefono::isShowed() = true;
-            telefono::apri(&event, icon.get());
-        },
-        kNoGrow);
 }
 
 void addButtons() {
