@@ -63,9 +63,9 @@ TEST_F(MouldMound, AGardenerLevelWithoutItsSkullSaysSoOnce) {
         heap.invoke("attiva");
     }
     EXPECT_TRUE(logged("\"teschio\""));
-    EXPECT_EQ(std::ranges::count_if(
-                  lines, [](const std::string& line) { return line.find("mould") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.find("mould") != line.npos; }),
+        1);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ std::string stateAfterAFight(std::uint64_t seed) {
     std::ostringstream out;
     Pilot pilot({.seed = seed, .level = "content/lib/src/scenes/livelli/1/home.json", .quiet = true}, out);
     std::istringstream script(
-        "until ready\npickup\nwalk 100 0\nwait 200\nthrow-at nearest\nwait 300\nstate\n");
+        "until ready\nuntil text 1002\nkey back\npickup\nwalk 100 0\nwait 200\nthrow-at nearest\nwait "
+        "300\nstate\n");
     pilot.play(script);
     return out.str();
 }

@@ -20,7 +20,7 @@ struct Opening {
 };
 
 constexpr Opening kChapterOne[] = {
-    {"home", 40101, 40110},         {"garage", 40201, 40203},
+    {"home", 40109, 40110},         {"garage", 40201, 40203},
     {"backGardens", 40301, 40303},  {"neighboursHouse", 40401, 40404},
     {"nursery", 40501, 40505},      {"shopYard", 41600, 41605},
     {"launderette", 41700, 41705},  {"boilerRoom", 41800, 41803},
@@ -34,6 +34,11 @@ public:
         options.quiet = true;
         pilot.emplace(options, out);
         pilot->execute("until ready");
+        // The house of the first night opens with the group chat on the phone; the back key puts it away.
+        if (opening.level == std::string_view("home")) {
+            pilot->execute("until text 1002");
+            pilot->execute("key back");
+        }
     }
     /// Holds a finger on the screen for longer than it takes the bar to fill.
     void holdToSkip() {
@@ -98,7 +103,7 @@ TEST_F(OpeningReplay, LeavesTheChatterOut) {
     pilot->execute("until ready");
     // The chatter waits for a tap on each line, so it would keep the how-to away for good.
     pilot->execute(concat("until text ", home.howTo));
-    EXPECT_TRUE(progress().flag("heard40101"));
+    EXPECT_TRUE(progress().flag("heard40109"));
 }
 
 }  // namespace

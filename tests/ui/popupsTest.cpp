@@ -69,12 +69,12 @@ TEST_F(Popups, TheListIsDrivenByTouchKeysAndTheBackKey) {
     EXPECT_FALSE(shown("Two"));
     back();
     EXPECT_TRUE(popUp::isShowed());
-    press(231);
+    press(16);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(popUp::isShowed());
 
     popUp::ask("Sure?", count);
-    EXPECT_FALSE(shown(231));
+    EXPECT_FALSE(shown(16));
     key("s");
     key("e");
     EXPECT_EQ(calls, 3);

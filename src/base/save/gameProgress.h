@@ -83,6 +83,8 @@ struct LevelFile {
 std::optional<LevelFile> prendiLivello(int scn, int lvl);
 /// Whether that story level has a file.
 bool hasLevel(int scn, int lvl);
+/// False while another level's file stands in for that story level.
+bool isOwnLevel(int scn, int lvl);
 /// Has `prendiLivello` give this file for that story level: for trying a level out.
 void substituteLevel(int scn, int lvl, LevelFile level);
 

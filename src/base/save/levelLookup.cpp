@@ -1,4 +1,5 @@
 // Finds the file of a story, tutorial or event level.
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "base/assets/bundleReader.h"
@@ -59,6 +60,15 @@ bool hasLevel(int scn, int lvl) {
     if (!assets().exists(orderPath(scn))) return false;
     const std::optional<std::string> path = storyLevelPath(scn, lvl);
     return path && assets().exists(*path);
+}
+
+bool isOwnLevel(int scn, int lvl) {
+    const auto& substitutes = runState<Substitutes>().levels;
+    const auto found = substitutes.find({scn, lvl});
+    if (found == substitutes.end()) return true;
+    const std::optional<std::string> own = levelPath(scn, lvl);
+    return own &&
+           std::filesystem::path(*own).filename() == std::filesystem::path(found->second.path).filename();
 }
 
 void substituteLevel(int scn, int lvl, LevelFile level) {

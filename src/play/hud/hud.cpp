@@ -11,6 +11,7 @@
 #include "play/update/hunters.h"
 #include "screens/options/settings.h"
 #include "screens/shop/shop.h"
+#include "story/phone/telefono.h"
 #include "ui/hud/heartbeat.h"
 #include "ui/hud/radar.h"
 #include "ui/ui.h"
@@ -33,6 +34,8 @@ constexpr double kShakeHintY = screen::maxY - 175;
 constexpr Vec2 kRadarPlace{screen::centerX, screen::maxY - 50};
 constexpr Vec2 kFriendsPlace{screen::maxX - 42, screen::minY + 52};
 constexpr Vec2 kShopPlace{screen::maxX - 42, screen::minY + 110};
+constexpr Vec2 kPhonePlace{screen::maxX - 42, screen::minY + 168};
+constexpr Millis kPhoneBack = 250ms;
 /// Before then the hero has met no friend.
 constexpr int kFriendsFromChapter = 2;
 constexpr double kDimmed = 0.5;
@@ -48,6 +51,7 @@ struct Hud {
     Ref<Radar> radar;
     Ref<SmartSprite> friends;  ///< Opens the friends' panel.
     Ref<SmartSprite> shop;
+    Ref<Node> phone;
     int gearIcons = 0;
 };
 
@@ -219,13 +223,41 @@ void addShopButton() {
     hud().shop = button;
 }
 
+/// The icon flies back from the middle of the screen, and the level may act again once it is in place.
+void resettaTelefono(Node* icon) {
+    const Ref<Node> held = icon;
+    transitions::cancel(icon);
+    transition(icon,
+               {.x = kPhonePlace.x, .y = kPhonePlace.y, .scale = kIconScale, .alpha = 1, .time = kPhoneBack},
+               [held] {
+                   if (currentLevel() && !currentLevel()->isClosed() && !telefono::isBusy())
+                       telefono::isShowed() = false;
+               });
+}
+
+void addPhoneButton() {
+    const Ref<Node> icon = addIcon("scenes/menu/iconaTelefono", kPhonePlace);
+    hud().phone = icon;
+    icon->isVisible = !gameProgress::tmp().tutorialMode;
+    telefono::setResetta(resettaTelefono);
+    createButton(
+        icon,
+        [icon](const TouchEvent& event) {
+            // Ignored from the moment the phone begins to fly in, so that no second screen is built.
+            if (util::isPausedOrCongelato() || telefono::isBusy() || telefono::isShowed()) return;
+            telefono::isShowed() = true;
+            telefono::apri(&event, icon.get());
+        },
+        kNoGrow);
+}
+
 void addButtons() {
     const Ref<Node> settings = addIcon("scenes/menu/iconaSettings", kSettingsPlace);
     createButton(settings, openSettings, kNoGrow);
     util::state().backAction = openSettings;
     addFriendsButton();
     addShopButton();
-    // TODO: the phone's button, at the top right.
+    addPhoneButton();
 }
 
 void offerNotifications() {
@@ -249,6 +281,10 @@ void setUpHud() {
     addButtons();
     offerNotifications();
     // TODO: an event's countdown and its counter of sweets.
+}
+
+void apriChatAutomatica(Action poi) {
+    telefono::apri(nullptr, hud().phone.get(), std::move(poi));
 }
 
 void updateHud() {

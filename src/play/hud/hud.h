@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/core/hook.h"
+
 namespace mirefall {
 
 /// Also starts the battery and the combo gauge, and takes the back key.
@@ -10,6 +12,9 @@ void setUpHud();
 /// Once a frame while the level plays.
 void updateHud();
 
+/// Opens the phone from its icon on this story level's chat, when that is yet to be seen; `poi` runs once it
+/// has closed, or at once.
+void apriChatAutomatica(Action poi);
 /// Has the way to the exit take the objective's place.
 void showExitIcon();
 void showRadar();

@@ -3,6 +3,7 @@
 #include "base/base.h"
 #include "figures/boosts/risorse.h"
 #include "media/sound/soundMng.h"
+#include "story/phone/telefono.h"
 #include "ui/ui.h"
 #include "world/level.h"
 #include "world/services.h"
@@ -77,7 +78,7 @@ private:
 
 void onBatteriaEsaurita() {
     spegniLuce();
-    // TODO: close the phone.
+    telefono::free();
     risorse::free();
     level().pauseGame();
     soundMng::effetto("batteriaScarica").play();

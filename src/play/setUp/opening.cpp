@@ -3,6 +3,7 @@
 #include "base/base.h"
 #include "media/images/animations.h"
 #include "platform/display/screen.h"
+#include "play/hud/hud.h"
 #include "play/setUp/levelMode.h"
 #include "ui/popups/sceneServices.h"
 #include "ui/text/label.h"
@@ -89,10 +90,16 @@ Action initialAction() {
 void fadeIn(Action onPreReady) {
     util::makeTimer(10s, spawnMoreZombies, kForever);
     const Title title = chooseTitle();
-    animations::fadeIn(title.fadeIn, [&scene = level(), onPreReady] {
-        onPreReady();
+    const auto begin = [&scene = level(), onPreReady] {
+        if (onPreReady) onPreReady();
         scene.isReady = true;
         scene.walkerOff = false;
+    };
+    animations::fadeIn(title.fadeIn, [&scene = level(), begin] {
+        // The level's own chat comes first, on the phone, and its buttons must listen.
+        if (!isStoryMode() || gameProgress::tmp().tutorialMode) return begin();
+        scene.isReady = true;
+        apriChatAutomatica(begin);
     });
     if (!title.text.empty()) showTitle(title.text, title.size);
 }
@@ -108,7 +115,6 @@ void openLevel() {
     animations::initFader(scene.realMainFrame);
     animations::fader()->alpha = 1;
     util::makeTimer(1000ms, [onPreReady = initialAction()] { fadeIn(onPreReady); });
-    // TODO: in story mode, open the phone when this level has a chat that is yet to be seen.
 }
 
 }  // namespace mirefall

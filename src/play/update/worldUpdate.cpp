@@ -12,6 +12,7 @@
 #include "play/update/hunters.h"
 #include "play/update/nearby.h"
 #include "play/update/wallFading.h"
+#include "story/phone/telefono.h"
 #include "ui/developer/frameRateLabel.h"
 #include "world/level.h"
 #include "world/light.h"
@@ -40,12 +41,11 @@ void showFrameRate(WorldUpdate& update) {
 
 void findNear(WorldUpdate& update) {
     update.near.clear();
-    // TODO: do nothing more while the phone shows.
     if (update.frame == kFirstFrame) {
         // Everything is placed once, near or not, and the list keeps that order.
         sortByDepth(level().oggetti);
         update.near = level().oggetti;
-    } else if (update.frame % kPassEvery == 0) {
+    } else if (update.frame % kPassEvery == 0 && !telefono::isShowed()) {
         nearbyPass(update.near);
     }
 }

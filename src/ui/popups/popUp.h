@@ -25,8 +25,8 @@ struct Options {
     Wording title;
     std::vector<Row> lines;
     Action onConfirm;  ///< The back key calls it too, and leaves the popup open.
-    Wording textForConfirm = 231, textForClose = 232;  ///< "" leaves the button out.
-    bool lr = false;                                   ///< The keys move left and right.
+    Wording textForConfirm = 16, textForClose = 49;  ///< "" leaves the button out.
+    bool lr = false;                                 ///< The keys move left and right.
     Action onClose;
 };
 
