@@ -76,8 +76,8 @@ void Menu::create(Group* view) {
     onAfterConfigurazione();
 
     buildIcons();
+    news::start(*this);
     buildButtons();
-    // TODO: start the news request, the version check and the daily check-in while the icons are made.
     refresh_ = util::makeTimer(
         100ms, [this] { aggiornaStats(); }, kForever);
     // TODO: start the event machinery.
@@ -95,6 +95,7 @@ void Menu::create(Group* view) {
 
 void Menu::destroy() {
     // TODO: remove the event machinery's resume listener.
+    news.lifetime.end();
     settings::hideIfShowed();
     if (scenario) scenario->free();
     discard(mainFrame);

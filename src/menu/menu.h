@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/util/state.h"
+#include "menu/news.h"
 #include "platform/time/timer.h"
 
 namespace mirefall {
@@ -48,6 +49,9 @@ public:
     Ref<BatteryWidget> batteria;
     Ref<MenuButton> btnGioca, btnSopravvivenza, btnConfigura, btnSocial, btnCampoBase;
     Ref<Shape> badgeObbiettivi, badgeDiario;
+    Ref<Shape> badgeNews;
+    Ref<SmartSprite> iconaNews;  ///< Shown once news arrived.
+    news::State news;
     Ref<Group> editorControls;  ///< Null or removed while the editor is closed.
 
 private:

@@ -7,6 +7,7 @@
 #include "menu/statsBar.h"
 #include "screens/bestiaryBook.h"
 #include "screens/campoBase.h"
+#include "screens/charts.h"
 #include "screens/objectivesScreen.h"
 #include "screens/options/settings.h"
 #include "screens/shop/shop.h"
@@ -20,7 +21,7 @@ constexpr double kLeftColumn = screen::minX + 150, kRightColumn = screen::maxX -
 constexpr double kBottomRow = screen::maxY - 50;
 constexpr double kShopIconX = 330, kSignDrop = 10, kSignTextDrop = 3, kSignTextSize = 8;
 constexpr int kShopText = 2;
-constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13, kCampText = 14;
+constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13, kCampText = 14, kChartsText = 10;
 constexpr std::string_view kSocialLabel = "Tamblor";
 
 /// The rows of the two button columns, from -1 at the top to 2.
@@ -110,11 +111,16 @@ void Menu::buildIcons() {
         addIcon(grpGUI, "iconaGoals.png", screen::minX + 140, kBottomRow), [this] { apriObbiettivi(); },
         kNoGrow);
     addShopIcon(grpGUI);
-    // TODO: the news icon and its badge, once news can be fetched.
+    badgeNews = creaBadge(grpGUI, screen::maxX - 60, kBottomRow, badge::colorSbloccato, false);
+    iconaNews = addIcon(grpGUI, "iconaNews.png", screen::maxX - 60, kBottomRow);
+    iconaNews->isVisible = false;
+    createButton(
+        iconaNews, [this] { news::open(*this); }, kNoGrow);
 }
 
 void Menu::buildButtons() {
-    // TODO: the leaderboards button (text 10) in the left column's top row, once they exist.
+    createCoolButtonMenu(
+        kChartsText, [this] { charts::show(grpGUI); }, kLeftColumn, row(-1), grpGUI);
     // With no page to show, there is nothing to invite the player to.
     if (socialPopup::hasAnyPage())
         btnSocial = createCoolButtonMenu(

@@ -64,6 +64,8 @@ public:
             Millis(static_cast<long>(tempo * 1000)), [this] { tick(); }, kForever);
         spot.defineAction("ferma", [this] { fermo_ = true; });
         spot.defineAction("riprendi", [this] { fermo_ = false; });
+        // From now on it gives only weapons, even while one of them waits.
+        spot.defineAction("soloArmi", [this] { rules_.soloArmi = true; });
     }
 
 private:

@@ -105,6 +105,13 @@ TEST_F(SmallKindsTest, WithoutItsWaterAnOctopusSaysSoAndStillHunts) {
     wait(200ms);
     EXPECT_TRUE(logged("an octopus needs an object \"acqua\""));
     EXPECT_FALSE(octopus.morto);
+
+    // Water that comes later is found, and the bubbles start.
+    const int before = level().mainFrame->numChildren();
+    addThing({300, 0}, 200, 100).chiave = "acqua";
+    level().oggettiByChiave["acqua"] = level().oggetti.back();
+    wait(200ms);
+    EXPECT_GT(level().mainFrame->numChildren(), before + 1);
 }
 
 TEST_F(SmallKindsTest, TheStretcherBearerCannotDieUntilHeHasTurned) {

@@ -180,5 +180,17 @@ TEST_F(HordeTest, SupplyDropWeaponLeftLyingBreaksAndLetsAnotherCome) {
     EXPECT_EQ(zombieEntries.size(), 1u);
 }
 
+TEST_F(HordeTest, SupplyDropToldToGiveOnlyWeaponsDropsThemWhileOneWaits) {
+    Ostacolo& drop =
+        build(R"("tipo": "dispenser", "x": 100, "y": 0, "tempo": 1, "latenza": 0.2, "armi": ["padella"])");
+    wait(2100ms);
+    ASSERT_EQ(weapons.size(), 1u);
+    EXPECT_EQ(zombieEntries.size(), 1u) << "a weapon waits, so a zombie comes";
+    drop.invoke("soloArmi");
+    wait(1000ms);
+    EXPECT_EQ(weapons.size(), 2u);
+    EXPECT_EQ(zombieEntries.size(), 1u);
+}
+
 }  // namespace
 }  // namespace mirefall

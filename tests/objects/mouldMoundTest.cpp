@@ -1,4 +1,5 @@
 #include "objectFixture.h"
+#include "ui/popups/sceneServices.h"
 
 namespace mirefall {
 namespace {
@@ -63,9 +64,30 @@ TEST_F(MouldMound, AGardenerLevelWithoutItsSkullSaysSoOnce) {
         heap.invoke("attiva");
     }
     EXPECT_TRUE(logged("\"teschio\""));
-    EXPECT_EQ(std::ranges::count_if(
-                  lines, [](const std::string& line) { return line.find("mould") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.find("mould") != line.npos; }),
+        1);
+}
+
+TEST_F(MouldMound, AStrikeThatFindsPlayFrozenLeavesItsChainAndTheNextGrowsInFull) {
+    for (const char* key : {"pugno", "teschio"}) {
+        Entity& striker = addThing({500, 500});
+        striker.chiave = key;
+        level().oggettiByChiave[striker.chiave] = &striker;
+    }
+    // Far to the hero's left, so that a chain runs its full 30 branches without reaching him.
+    Ostacolo& heap = build(R"("tipo": "arredo", "img": "scenes/arredi/muffa1", "isMuffaKiller": true,
+                              "contieneMaulke": true, "x": -1000)");
+    const auto& floor = level().gruppoOmbre;
+    const int bare = floor->numChildren();
+    heap.invoke("attiva");
+    ASSERT_TRUE(stepUntil([&] { return floor->numChildren() > bare; }, 120));
+    congela();
+    wait(3s);
+    scongela();
+    EXPECT_EQ(floor->numChildren(), bare + 30) << "the frozen strike left its chain on the floor";
+    EXPECT_TRUE(stepUntil([&] { return floor->numChildren() >= bare + 60; }, 600))
+        << "the next chain grows in full beside it";
 }
 
 }  // namespace

@@ -80,10 +80,11 @@ TEST(SurvivalRound, SomeRoundsHideASurvivor) {
         survival::adapt(schema, round(sop), 0);
         EXPECT_EQ(schema.record("obbiettivo").text("tipo"), objective) << "round " << sop;
         // Otherwise a zombie may take the fridge.
-        if (withFridge)
+        if (withFridge) {
             EXPECT_EQ(schema.list("ostacoli").front().text("contiene", "-") == "superstite",
                       objective == std::string_view("superstite"))
                 << "round " << sop;
+        }
     }
 }
 

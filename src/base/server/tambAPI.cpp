@@ -103,6 +103,21 @@ Handler replying(Reply<T> reply, Decode decode) {
     };
 }
 
+/// As `replying`, but an answer with any value of the wrong kind counts as none: a screen that lists what
+/// it gets shows that it could not load rather than a list with holes.
+template <class T>
+Handler replyingWhole(Reply<T> reply, T (*decode)(const Json&, answers::Faults&)) {
+    return [=](const Json* answer, std::string_view api) {
+        if (!answer) return reply(std::nullopt);
+        answers::Faults faults;
+        T result = decode(*answer, faults);
+        if (faults.empty()) return reply(std::move(result));
+        print("Bad answer to ", api, ": ", faults.size(), " value(s) of the wrong kind, the first at \"",
+              faults.front(), "\".");
+        reply(std::nullopt);
+    };
+}
+
 template <class T>
 Handler whenAnswered(Hook<void(const T&)> onAnswer, T (*decode)(const Json&, answers::Faults&)) {
     return [=](const Json* answer, std::string_view api) {
@@ -154,7 +169,7 @@ void getKing(Reply<King> reply) {
 }
 
 void getCharts(Reply<Charts> reply) {
-    send(get("getCharts"), replying(reply, answers::charts));
+    send(get("getCharts"), replyingWhole(reply, answers::charts));
 }
 
 void riscattaCodice(std::string_view codice, Reply<int> reply) {

@@ -21,7 +21,6 @@ void onBossDeath(Zombie& moth) {
     moth.suono.clear();
     if (level().isSopravvivenza) return;
     for (std::size_t i = 0; i < level().oggetti.size(); ++i)
-        // TODO: the dispensers' weapons-only mode is not built yet; they ignore this until it is.
         if (Entity& thing = *level().oggetti[i]; thing.tag == "dispenser") thing.tryInvoke("soloArmi");
     level().abilitaUscita();
     if (Entity* exit = level().getOggetto("uscita"))

@@ -28,7 +28,7 @@ public:
 
     void tick(TimerEvent event) {
         if (octopus_.morto) return event.source.cancel();
-        if (!water_ && !findWater()) return event.source.cancel();
+        if (!water_ && !findWater()) return;
         if (bubbles_.empty()) blow();
         if (!bolleOn ||
             !isWithin(octopus_.position(), hero().worldPosition(), kBubbleRange.x, kBubbleRange.y))
@@ -48,9 +48,11 @@ private:
         bool busy = false;
     };
 
+    /// Looked up again at every tick until it is found, since the water may be made after the octopus.
     bool findWater() {
         water_ = level().getOggetto("acqua");
-        if (!water_) print(level().schema.source(), ": an octopus needs an object \"acqua\" to live in");
+        if (!water_ && !std::exchange(toldNoWater_, true))
+            print(level().schema.source(), ": an octopus needs an object \"acqua\" to live in");
         return water_;
     }
 
@@ -110,6 +112,7 @@ private:
 
     Zombie& octopus_;
     Entity* water_ = nullptr;
+    bool toldNoWater_ = false;
     std::vector<Busy<SmartSprite>> bubbles_;
     std::vector<Busy<Image>> ripples_;
 };

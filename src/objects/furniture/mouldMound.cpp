@@ -264,8 +264,9 @@ void Mound::bossControl() {
 Task Mound::strike() {
     soundMng::effetto("risataMaulke2").playSingle();
     soundMng::effetto("ramiMuffa").playSingle();
+    // Branches left on the floor by a strike that found play frozen do not shorten this chain.
     Vec2 at = mound_.position();
-    while (true) {
+    for (int made = 1;; ++made) {
         const Ref<Shape> branch = newRect(level().gruppoOmbre, at.x, at.y, kBranchSize, kBranchSize);
         assets().imagePaint(branch, "lib/img/scenes/arredi/muffaRamo.png");
         branch->rotation = randomInt(1, 360);
@@ -273,7 +274,7 @@ Task Mound::strike() {
         ramificazioni_.push_back(branch);
         co_await transition(branch, {.alpha = 1, .time = kBranchFadeIn});
         const Vec2 heroAt = hero().worldPosition(), gap = heroAt - at;
-        const bool goesOn = !mound_.isRotto && std::ssize(ramificazioni_) < kMostBranches &&
+        const bool goesOn = !mound_.isRotto && made < kMostBranches &&
                             (std::abs(gap.x) > kBranchArrived || std::abs(gap.y) > kBranchArrived);
         if (!goesOn) break;
         at += Vec2{heroAt.x >= at.x ? kBranchStep : -kBranchStep,

@@ -47,7 +47,7 @@ struct Mode {
 
 /// Brings the owned things and the upgrade levels into the scene's tables, as each opening does.
 void noteOwned(SceneTables& tables);
-/// The rows of tab `t`, in their order; `rowsBuilt` is whether this opening already built a row.
+/// The rows of tab `t`, in their order: the owned tab puts the latest taken first.
 std::vector<Row> listRows(int t, Mode mode, const SceneTables& tables);
 /// Puts the day's offer of buying tab `t` first and marks it, drawing a new one on a new day.
 void offertaDelGiorno(int t, std::vector<Row>& rows, std::string_view today);

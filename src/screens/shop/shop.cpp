@@ -91,11 +91,6 @@ std::string labelOf(const Row& row) {
     return txtMng::getStory(row.testo);
 }
 
-/// The arrows that bob on the list's edges, to show that it scrolls.
-void addArrows(Group* parent, const ScrollView* list) {
-    addScrollHints(parent, list);
-}
-
 class Shop : public Overlay {
 public:
     explicit Shop(Opening opening) : opening_(std::move(opening)) {
@@ -178,7 +173,7 @@ private:
                                      .height = screen::height - 210,
                                      .friction = 0.5,
                                      .background = kBlack});
-        addArrows(this, list_);
+        addScrollHints(this, list_);
 
         const Mode mode{opening_.soloEstemporanei, opening_.soloSkins};
         std::vector<Row> rows = listRows(t, mode, sceneTables());
@@ -235,7 +230,6 @@ private:
         if (owned) addOwnedLine(made, row, icon);
         if (row.showIf2) addSquares(made, row);
         if (!owned) {
-            const Ref<Group> node = made.node;
             const std::size_t index = built_.size() - 1;
             for (Node* part : {static_cast<Node*>(box.get()), static_cast<Node*>(icon.get())})
                 createButton(
