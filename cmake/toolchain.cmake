@@ -12,12 +12,13 @@ add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 option(MIREFALL_SANITIZE "Run the game's code under AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(MIREFALL_FUZZ "Build the fuzzers, with clang, and the game's code for them" OFF)
 
-# Paths are made relative so that several checkouts share one cache.
+# Paths are made relative so that several checkouts share one cache. Header times are still looked at: a
+# header changed while a file compiles (a merge during a build) must not leave the old object under its key.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)

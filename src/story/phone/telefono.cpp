@@ -542,7 +542,7 @@ void chatList(Group* parent) {
         if (offline) icon->setFillColorGrp({0.2, 0.2, 0.2});
         const Align align = rtl ? Align::right : Align::left;
         const double textX = rtl ? iconX - 40 : iconX + 40;
-        addText(line.get(), row.titolo, {textX, offline ? -18 : -9}, kTextSize, align)
+        addText(line.get(), row.titolo, {textX, offline ? -18.0 : -9.0}, kTextSize, align)
             ->setFillColor(personaggi::getColor(row.img));
         if (offline)
             addText(line.get(), kTextUnreachable, {textX, 2}, 14, align)->setFillColor({0.5, 0.5, 0.5});
