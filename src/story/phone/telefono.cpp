@@ -217,6 +217,10 @@ void mostraMessaggio(int id, bool atOnce) {
         if (own < kLateBelow && !atOnce) {
             image->isVisible = false;
             room = grownHeight - height;
+            // A hidden stand-in of the grown bubble, so that the scroll view already reaches its bottom.
+            const Ref<Shape> standIn = newRect(bubble.get(), 0, 0, 1, grownHeight);
+            standIn->anchorX = standIn->anchorY = 0;
+            standIn->isVisible = false;
             place(width, height);
             const int opening = state.opening;
             util::makeTimer(kLatePicture, [opening, image, place, grownWidth, grownHeight] {
