@@ -7,6 +7,7 @@
 #include "base/text/txtMng.h"
 #include "pilot/pilot.h"
 #include "platform/platform.h"
+#include "story/phone/chats.h"
 #include "story/phone/telefono.h"
 
 namespace mirefall {
@@ -100,6 +101,39 @@ TEST_F(PhoneTest, ALatePictureKeepsItsBubbleInView) {
     ASSERT_TRUE(bubble);
     EXPECT_LE(bubble->contentBounds().yMax, kViewBottom + 0.5);
     EXPECT_GT(bubble->contentBounds().yMax, kViewBottom - 20) << "the bubble ends at the view's bottom";
+}
+
+// The list's order comes from the save when it names each of the seven chats once; otherwise the usual order,
+// and a save that names a chat nobody has says so in the log.
+TEST_F(PhoneTest, TheSavedChatOrderIsCheckedBeforeItIsUsed) {
+    enter("garage");
+    std::vector<std::string> lines;
+    const ListenerId listening =
+        logEvents().printed.add([&lines](std::string_view line) { lines.emplace_back(line); });
+    const std::vector<char> usual{'G', 'S', 'R', 'L', 'N', 'A', 'D'};
+    struct Case {
+        std::vector<std::string> saved;
+        std::vector<char> order;
+        bool logs;
+    };
+    for (const auto& [saved, order, logs] :
+         {Case{{"D", "A", "N", "L", "R", "S", "G"}, {'D', 'A', 'N', 'L', 'R', 'S', 'G'}, false},
+          Case{{"G", "S", "R", "L", "N", "A"}, usual, false},
+          Case{{"G", "S", "R", "L", "N", "A", "Z"}, usual, true},
+          Case{{"G", "S", "R", "L", "N", "A", "A"}, usual, true},
+          Case{{"G", "S", "R", "L", "N", "A", "Damon"}, usual, true}}) {
+        lines.clear();
+        gameProgress::progress().chatsO = saved;
+        EXPECT_EQ(telefono::ordineChat(), order) << saved.back();
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [](const std::string& line) { return line.starts_with("saved chat order"); }),
+                  logs ? 1 : 0)
+            << saved.back();
+    }
+    logEvents().printed.remove(listening);
+    // Raroruza's chat goes by "S", Zevoz's by "R", and the chat opened last heads the list.
+    telefono::portaInCima(telefono::chatRow("Zevoz")->iniziale);
+    EXPECT_EQ(gameProgress::progress().chatsO, (std::vector<std::string>{"R", "G", "S", "L", "N", "A", "D"}));
 }
 
 }  // namespace
