@@ -5,6 +5,7 @@
 
 #include "base/base.h"
 #include "base/text/txtMng.h"
+#include "media/sound/soundMng.h"
 #include "pilot/pilot.h"
 #include "platform/platform.h"
 #include "story/phone/chats.h"
@@ -101,6 +102,27 @@ TEST_F(PhoneTest, ALatePictureKeepsItsBubbleInView) {
     ASSERT_TRUE(bubble);
     EXPECT_LE(bubble->contentBounds().yMax, kViewBottom + 0.5);
     EXPECT_GT(bubble->contentBounds().yMax, kViewBottom - 20) << "the bubble ends at the view's bottom";
+}
+
+// The emergency messages of the first night's chat sound an alarm that runs until a message outside them
+// comes, or until the phone is put away.
+TEST_F(PhoneTest, TheAlarmOfTheGroupChatEndsWithThePhone) {
+    enter("home");
+    pilot->execute("until text 90");
+    pilot->step(90);
+    const auto alarm = [] { return soundMng::effetto("suspence2").isPlaying(); };
+    // From the first message on screen to the second of the alarms.
+    for (int shown = 1002; shown < 1043; ++shown) {
+        EXPECT_EQ(alarm(), shown >= 1042) << shown;
+        pilot->tap(kMiddle);
+        pilot->step(35);
+    }
+    pilot->execute("expect text 1043");
+    EXPECT_TRUE(alarm());
+    pilot->execute("key back");
+    pilot->step(5);
+    EXPECT_FALSE(telefono::isShowing());
+    EXPECT_FALSE(alarm());
 }
 
 // The list's order comes from the save when it names each of the seven chats once; otherwise the usual order,

@@ -674,6 +674,8 @@ void free() {
     state.panel = nullptr;
     state.nextMex = nullptr;
     state.busy = false;
+    // The emergency alarm of the first night's chat belongs to the phone: it does not follow the hero round.
+    stopAlarm();
     hideLoading();
     if (state.resetta && state.iconaTel) state.resetta(state.iconaTel.get());
     if (const Action poi = std::exchange(state.poi, nullptr)) poi();
