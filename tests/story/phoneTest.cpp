@@ -84,6 +84,33 @@ TEST_F(PhoneTest, ATapWhileThePhoneFliesInOpensNothingMore) {
     }
 }
 
+// The back key steps out one screen at a time: from a chat to the list, from the list back to the level,
+// and then does what it did before the phone came out.
+TEST_F(PhoneTest, TheBackKeyLeavesOneScreenAtATime) {
+    enter("garage");
+    pilot->execute("skip-dialogue");
+    pilot->step(30);
+    pilot->tap(kPhoneIcon);
+    pilot->execute("until text 1000");
+    pilot->step(30);
+    pilot->tap({400, 115});  // the group chat, at the top of the list
+    pilot->execute("until text 50");
+    pilot->execute("key back");
+    pilot->execute("until text 49");
+    EXPECT_TRUE(shows("not text 50"));
+    EXPECT_TRUE(telefono::isShowing());
+    pilot->step(30);
+    pilot->execute("key back");
+    pilot->step(30);
+    EXPECT_FALSE(telefono::isShowing());
+    EXPECT_TRUE(shows("level.isPaused == false"));
+    // The level's own back key opens its pause menu.
+    pilot->execute("key back");
+    pilot->step(30);
+    EXPECT_TRUE(shows("level.isPaused == true"));
+    EXPECT_FALSE(telefono::isShowing());
+}
+
 // An emoji comes a moment after its bubble; the bubble's grown bottom is still scrolled into view.
 TEST_F(PhoneTest, ALatePictureKeepsItsBubbleInView) {
     enter("home");
