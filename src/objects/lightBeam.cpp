@@ -75,10 +75,10 @@ private:
         const Vec2 from = source_.position();
         Vec2 end = from - Vec2{0, kReach};
         const RayHit hit = physics::firstHit(from, end, [](Node&) { return true; });
-        const Entity* hitThing = hit.object ? entityOf(hit.object) : nullptr;
+        Entity* hitThing = hit.object ? entityOf(hit.object) : nullptr;
         if (hit.object && !(hitThing && hitThing->isPiattaforma)) {
             end = hit.object->position();
-            if (hitThing && hitThing->spostabile) turn(*entityOf(hit.object), colour);
+            if (hitThing && hitThing->spostabile) turn(*hitThing, colour);
         }
         drawBeam(beam_, from, {from.x, end.y - kDrawnAbove}, colour);
     }
@@ -99,7 +99,8 @@ private:
         const Vec2 from{source_.x(), block.y()};
         const double side = targetObject->x() < source_.x() ? -1 : 1;
         Vec2 end = from + Vec2{side * kSideReach, 0};
-        for (const RayHit& hit : physics::rayCast(from, end)) {
+        physics::rayCast(from, end, hits_);
+        for (const RayHit& hit : hits_) {
             if (entityOf(hit.object) != targetObject) continue;
             if (std::ranges::find(*state.goalCount, &source_) == state.goalCount->end())
                 state.goalCount->push_back(&source_);
@@ -119,6 +120,7 @@ private:
     ClosingScene scene_;
     Color colour_ = kWhite;
     Ref<Group> beam_;
+    std::vector<RayHit> hits_;  ///< Kept from one tick to the next.
     Timer timer_;
     double shift_ = 0, step_ = 0;
     bool spento_ = false, isTargetMissing_ = false;
