@@ -7,6 +7,7 @@
 #include "media/images/smartSprite.h"
 #include "pilot/screenTexts.h"
 #include "platform/display/screen.h"
+#include "platform/system/device.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
 #include "world/control.h"
@@ -130,6 +131,18 @@ json levelState() {
     };
 }
 
+/// What is left with the device's notification service, soonest first, by the slot its data names.
+json reminders() {
+    json list = json::array();
+    for (const LocalNotification& reminder : device::requests().notifications) {
+        const json data = json::parse(reminder.data, nullptr, false);
+        list.push_back({{"slot", data.is_object() ? data.value("slot", "") : ""},
+                        {"text", reminder.text},
+                        {"inSeconds", reminder.inSeconds}});
+    }
+    return list;
+}
+
 }  // namespace
 
 json gameState() {
@@ -143,6 +156,7 @@ json gameState() {
         {"settings", json::parse(gameProgress::settings().toJson())},
         {"texts", texts},
         {"level", levelState()},
+        {"reminders", reminders()},
     };
 }
 

@@ -23,7 +23,9 @@ struct Bus {
     Bus(const Bus&) = delete;
     Bus& operator=(const Bus&) = delete;
     ~Bus() {
-        if (connection) dbus_connection_unref(connection);
+        if (!connection) return;
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
     }
 };
 
