@@ -217,10 +217,13 @@ TEST_F(ShopTest, ACodeOfTenCharactersIsRedeemedOnceAndNeverLogged) {
     EXPECT_EQ(credited, 50);
     EXPECT_FALSE(logged("WINTER2024"));
 
-    server.answerWith("riscattaCodice", {.body = R"({"tot": "lots"})"});
-    redeem::riscatta("SPRING2025");
-    settle();
-    EXPECT_EQ(credited, 50) << "a bad answer credits nothing";
+    for (const char* bad : {R"({"tot": "lots"})", R"({"tot": -500})"}) {
+        server.answerWith("riscattaCodice", {.body = bad});
+        redeem::riscatta("SPRING2025");
+        settle();
+        EXPECT_EQ(credited, 50) << bad << ": a bad answer credits nothing";
+    }
+    EXPECT_TRUE(logged("Bad answer to riscattaCodice"));
 
     server.takeRequests();
     redeem::riscatta("SHORT");
