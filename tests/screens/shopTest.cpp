@@ -231,6 +231,24 @@ TEST_F(ShopTest, ACodeOfTenCharactersIsRedeemedOnceAndNeverLogged) {
     EXPECT_TRUE(server.takeRequests().empty()) << "other lengths are ignored";
 }
 
+TEST_F(ShopTest, ALateAnswerStillCreditsTheCoinsAndLeavesANewerPopupOpen) {
+    const int money = progress().money;
+    const Ref<Group> shopLayer = newGroup(nullptr);
+    server.answerWith("riscattaCodice", {.body = R"({"tot": 5})", .isHeld = true});
+    redeem::show(shopLayer);
+    wait(1s);
+    redeem::riscatta("WINTER2024");
+    back();  // The first popup goes while the server thinks.
+    wait(1s);
+    redeem::show(shopLayer);
+    wait(1s);
+    server.release();
+    settle();
+    wait(1s);
+    EXPECT_EQ(progress().money, money + 5);
+    EXPECT_TRUE(shown(142)) << "the newer popup stays open";
+}
+
 TEST_F(ShopTest, DeveloperCodesAreSettingsAndMatchedBeforeTheServer) {
     redeem::riscatta("_IMMO_ON__");
     settle();
