@@ -134,6 +134,18 @@ TEST_F(ShopTest, AGunUpgradeAtLevelFourLeavesTheBuyingTabAndStaysInTheOwnedOne) 
     EXPECT_EQ(owned.tipoVista, 4);
 }
 
+TEST_F(ShopTest, AnOwnedSkillShowsAtItsLevelInTheOwnedTabUpToTheLast) {
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        progress().pot["gittata"] = level;
+        shop::noteOwned(tables);
+        const std::vector<std::string> owned = codes(4, kOutside), buying = codes(2, kOutside);
+        EXPECT_EQ(std::ranges::count(owned, "gittata"), level > 0 ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(buying, "gittata"), level < 5 ? 1 : 0);
+        if (level > 0) EXPECT_EQ(*row(4, kOutside, "gittata").showIf2, level);
+    }
+}
+
 TEST_F(ShopTest, TakingAnItemChangesTheSavesAndCallsTheLevel) {
     std::vector<std::pair<std::string, bool>> applied;
     services.aggiungiArmaExtra = [&](std::string_view code, bool singolo) {
