@@ -131,16 +131,16 @@ json levelState() {
     };
 }
 
-/// What is left with the device's notification service, soonest first, by the slot its data names.
-json reminders() {
-    json list = json::array();
-    for (const LocalNotification& reminder : device::requests().notifications) {
+/// Reminders left with the device's notification service, by the slot their data names.
+json reminders(const std::vector<LocalNotification>& list) {
+    json described = json::array();
+    for (const LocalNotification& reminder : list) {
         const json data = json::parse(reminder.data, nullptr, false);
-        list.push_back({{"slot", data.is_object() ? data.value("slot", "") : ""},
-                        {"text", reminder.text},
-                        {"inSeconds", reminder.inSeconds}});
+        described.push_back({{"slot", data.is_object() ? data.value("slot", "") : ""},
+                             {"text", reminder.text},
+                             {"inSeconds", reminder.inSeconds}});
     }
-    return list;
+    return described;
 }
 
 }  // namespace
@@ -156,7 +156,8 @@ json gameState() {
         {"settings", json::parse(gameProgress::settings().toJson())},
         {"texts", texts},
         {"level", levelState()},
-        {"reminders", reminders()},
+        {"reminders", reminders(device::requests().notifications)},
+        {"remindersShown", reminders(device::requests().shownNotifications)},
     };
 }
 
