@@ -242,10 +242,16 @@ private:
         const double x = screen::minX + 150, bottom = screen::maxY - kPanelDrop;
         createCoolButtonMenu(
             kExitText, [this] { close(); }, x, bottom, this);
-        // Above the exit, the collection, which shines while a found object waits to be redeemed.
-        const Ref<MenuButton> collection = createCoolButtonMenu(
-            kCollectionText, [] { collezionabili::show(); }, x, bottom - kButtonStep, this);
-        if (collezionabiliNuovi) bottoneGiallo(collection);
+        // Above the exit, the collection, which shines while a found object waits to be redeemed, until it
+        // is opened.
+        collection_ = createCoolButtonMenu(
+            kCollectionText,
+            [this] {
+                collezionabili::show();
+                plainStyle(collection_);
+            },
+            x, bottom - kButtonStep, this);
+        if (collezionabiliNuovi) bottoneGiallo(collection_);
 
         const double top = screen::minY + 20, cx = x;
         const Ref<Shape> box =
@@ -419,7 +425,7 @@ private:
 
     Element fence_, garden_, radio_, turrets_;
     Element* mission_ = nullptr;  ///< What glows, while a mission runs.
-    Ref<MenuButton> claim_;
+    Ref<MenuButton> claim_, collection_;
     Ref<Group> panel_, icon_;
     Ref<Shape> panelBox_;
     Ref<OutlinedText> panelText_;

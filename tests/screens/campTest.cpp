@@ -93,5 +93,16 @@ TEST_F(CampTest, BelowTheGoalTheClaimDoesNothing) {
     EXPECT_EQ(settings().campoBase.gg, 29);
 }
 
+TEST_F(CampTest, TheCollectionButtonShinesForANewFindUntilItIsOpened) {
+    settings().campoBase = {.gg = 3, .tipo = 1, .newDay = unixTime(), .done = true};
+    campoBase::show(stage(), true);
+    wait(500ms);
+    const Ref<Text> label(shown(txtMng::getStory(75)));
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->fill.hasEffect());
+    press(txtMng::getStory(75));
+    EXPECT_FALSE(label->fill.hasEffect());
+}
+
 }  // namespace
 }  // namespace mirefall
