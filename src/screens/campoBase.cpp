@@ -262,7 +262,8 @@ private:
         bar->parent()->setScale(2);
         bar->parent()->setPosition(cx - 100, top + 30);
         bar->aggiorna(std::min(gg, kGoal));
-        createOutlinedText(this, concat(gg, "/", kGoal), cx, top + 30, 14);
+        // The count stands on the bar: a label hangs from its top edge.
+        createOutlinedText(this, concat(gg, "/", kGoal), cx, top + 30 - 7, 14);
 
         const struct {
             std::string_view sprite, seq, label;
