@@ -380,6 +380,7 @@ private:
         const Node& radio = *radio_.parts.front();
         const Ref<OutlinedText> sos =
             createOutlinedText(this, std::string("SOS"), radio.x(), radio.y() - 50, 18);
+        sos->setFillColor(kWhite);
         sos->rotation = -5;
         transition(sos.get(),
                    {.rotation = 5, .time = 200ms, .easing = Easing::continuousLoop, .iterations = 5});
