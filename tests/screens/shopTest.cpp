@@ -389,6 +389,31 @@ TEST_F(CollectionTest, NothingFoundOrNoGunOffersNoClaim) {
     EXPECT_FALSE(shown(905)) << "without a gun there is no ammunition to give";
 }
 
+SmartSprite* figureOf(std::string_view sheet, Node* node = stage()) {
+    if (auto* sprite = dynamic_cast<SmartSprite*>(node); sprite && sprite->fileName == sheet) return sprite;
+    if (const Group* group = node->asGroup())
+        for (const Ref<Node>& child : group->children())
+            if (SmartSprite* found = figureOf(sheet, child.get())) return found;
+    return nullptr;
+}
+
+TEST_F(CollectionTest, AFigureStandsRunsAndAttacksAndStandsAgainAsSoonAsTheAttackEnds) {
+    open();
+    SmartSprite* raroruza = figureOf("chr_raroruza.png");
+    ASSERT_TRUE(raroruza);
+    for (int frames = 0; frames < 300 && raroruza->currSeq() != "attacca"; ++frames) wait(10ms);
+    ASSERT_EQ(raroruza->currSeq(), "attacca");
+    Millis ended{};
+    for (int frames = 0; frames < 300 && raroruza->currSeq() == "attacca"; ++frames) {
+        if (raroruza->seqFinita) ended += 10ms;
+        wait(10ms);
+    }
+    EXPECT_LE(ended, 50ms) << "the ended attack is held";
+    EXPECT_EQ(raroruza->currSeq(), "stay");
+    wait(1000ms);
+    EXPECT_EQ(raroruza->currSeq(), "run");
+}
+
 TEST_F(CollectionTest, ZevozChangesOnceTheStoryReachesHisChange) {
     const auto zevoz = [] { return collezionabili::elements()[1].sequences; };
     EXPECT_EQ(zevoz(), std::vector<std::string>{"stay"});
