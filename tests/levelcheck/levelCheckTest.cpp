@@ -171,5 +171,58 @@ TEST(LevelCheck, LevelsNotWrittenYetAreListedAndFailNothing) {
     EXPECT_THAT(report.missing, testing::Contains(HasSubstr("livelli/eventi/625.json")));
 }
 
+std::string readAll(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(LevelCheck, TheCampaignPlacesEachThingOnceAndAgreesWithTheLevels) {
+    const std::string table = readAll("content/campaign.json");
+    ASSERT_FALSE(table.empty());
+    // The good level stands as 1-3, where the table has the back gardens.
+    const Record good = Record::parse(kGoodLevel, std::string(kFile));
+    const std::map<std::pair<int, int>, levelCheck::PlacedLevel> levels{
+        {{1, 3}, {good, "good", std::string(kFile), levelCheck::choicesHeld(good)}}};
+    struct Case {
+        std::string_view rule, from, to;
+        std::string key, problem;
+    };
+    const std::vector<Case> cases{
+        {"a kind twice", R"("kinds": ["3"])", R"("kinds": ["3", "1"])", "1-2",
+         "kind \"1\" is placed already at 1-1"},
+        {"a kind nowhere", R"("kinds": ["3"])", R"("kinds": [])", "chapters", "kind \"3\" is placed nowhere"},
+        {"no such kind", R"("kinds": ["3"])", R"("kinds": ["3", "99"])", "1-2.kinds",
+         "no page in the bestiary"},
+        {"a choice nowhere", R"(, "choice": 1152)", "", "chapters",
+         "choice point \"1152\" is placed nowhere"},
+        {"the camp's levels",
+         R"("level": 2, "file": "garage", "place": "the garage and the drive", "objective": "oggetto", "baseCamp": false)",
+         R"("level": 2, "file": "garage", "place": "the garage and the drive", "objective": "oggetto", "baseCamp": true)",
+         "1-2.baseCamp", "does not list"},
+        {"the file", "", "", "1-3.file", "the order names \"good\""},
+        {"kinds in the file", "", "", "1-3.kinds", "\"4\" is nowhere in livelli/1/good.json"},
+        {"a beat nowhere", R"("beats": ["chat _1_1"])", R"("beats": [])", "chapters",
+         "beat \"chat _1_1\" is placed nowhere"},
+    };
+    const fs::path content = fs::temp_directory_path() / concat("campaign", getpid());
+    fs::create_directories(content);
+    for (const Case& rule : cases) {
+        std::string changed = table;
+        if (!rule.from.empty()) {
+            const std::size_t at = changed.find(rule.from);
+            ASSERT_NE(at, std::string::npos) << rule.rule;
+            changed.replace(at, rule.from.size(), rule.to);
+        }
+        std::ofstream(content / "campaign.json") << changed;
+        levelCheck::Report report;
+        levelCheck::checkCampaign(content, levels, report);
+        EXPECT_TRUE(std::ranges::any_of(report.faults, [&](const Fault& fault) {
+            return fault.file == "campaign.json" && fault.key == rule.key &&
+                   fault.problem.find(rule.problem) != std::string::npos;
+        })) << rule.rule;
+    }
+    fs::remove_all(content);
+}
+
 }  // namespace
 }  // namespace mirefall

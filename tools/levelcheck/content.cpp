@@ -28,15 +28,21 @@ std::string nameOf(const fs::path& content, const fs::path& file) {
     return fs::relative(file, content).generic_string();
 }
 
-void checkLevelFile(const fs::path& content, const fs::path& file, const Place& place, const Context& context,
-                    Report& report) {
+using Placed = std::map<std::pair<int, int>, PlacedLevel>;
+
+/// The level as it was read, for the campaign table; none when it could not be read.
+std::optional<Record> checkLevelFile(const fs::path& content, const fs::path& file, const Place& place,
+                                     const Context& context, Report& report) {
     const std::string name = nameOf(content, file);
     Faults faults(name, report.faults);
     ++report.checked;
     try {
-        checkLevel(Record::parse(*readFile(file), name), place, context, faults);
+        const Record schema = Record::parse(*readFile(file), name);
+        checkLevel(schema, place, context, faults);
+        return schema;
     } catch (const LevelError& error) {
         faults.add("", error.what());
+        return std::nullopt;
     }
 }
 
@@ -60,7 +66,8 @@ std::vector<std::string> readOrder(const fs::path& file, const std::string& name
     return names;
 }
 
-void checkChapter(const fs::path& content, int chapter, const Context& context, Report& report) {
+void checkChapter(const fs::path& content, int chapter, const Context& context, Report& report,
+                  Placed& placed) {
     const fs::path folder = content / kLevelsFolder / std::to_string(chapter);
     const fs::path orderFile = folder / "_ordine.json";
     if (!fs::exists(orderFile)) {
@@ -73,10 +80,13 @@ void checkChapter(const fs::path& content, int chapter, const Context& context, 
     const std::vector<std::string> names = readOrder(orderFile, orderName, faults);
     for (std::size_t i = 0; i < names.size() && i < kLevelsInChapter; ++i) {
         const fs::path file = folder / (names[i] + ".json");
-        if (fs::exists(file))
-            checkLevelFile(content, file, {chapter, static_cast<int>(i) + 1}, context, report);
-        else
+        const int level = static_cast<int>(i) + 1;
+        if (!fs::exists(file)) {
             faults.add(concat('[', i, ']'), concat("names \"", names[i], "\", which has no file"));
+            continue;
+        }
+        if (const auto schema = checkLevelFile(content, file, {chapter, level}, context, report))
+            placed[{chapter, level}] = {*schema, names[i], nameOf(content, file), choicesHeld(*schema)};
     }
     if (names.size() < kLevelsInChapter)
         report.missing.push_back(concat(orderName, ": levels ", names.size() + 1, " to ", kLevelsInChapter,
@@ -116,7 +126,9 @@ void checkLevel(const Record& schema, const Place& place, const Context& context
 Report checkContent(const fs::path& content) {
     const Context context{.texts = readTexts(content / "texts/en")};
     Report report;
-    for (int chapter = 1; chapter <= util::scnTot; ++chapter) checkChapter(content, chapter, context, report);
+    Placed placed;
+    for (int chapter = 1; chapter <= util::scnTot; ++chapter)
+        checkChapter(content, chapter, context, report, placed);
     for (int event = kFirstEvent; event <= kLastEvent; ++event) {
         const fs::path file = content / kLevelsFolder / "eventi" / concat(event, ".json");
         if (fs::exists(file))
@@ -124,6 +136,7 @@ Report checkContent(const fs::path& content) {
         else
             report.missing.push_back(nameOf(content, file));
     }
+    checkCampaign(content, placed, report);
     return report;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,6 +53,13 @@ struct Context {
     std::set<int> texts;
 };
 
+/// A level as the campaign table sees it.
+struct PlacedLevel {
+    Record schema;
+    std::string name, file;  ///< As the order file names it; its path in the content.
+    std::set<int> choices;   ///< The choice points that its conversations hold.
+};
+
 /// Reads `content` (the project's content folder): every order file, level and event level that exists.
 Report checkContent(const std::filesystem::path& content);
 
@@ -62,6 +70,13 @@ void checkLevel(const Record& schema, const Place& place, const Context& context
 void checkRequiredKeys(const Record& schema, Faults& faults);
 void checkStory(const Record& schema, const Place& place, const Context& context, Faults& faults);
 void checkPlacement(const Record& schema, Faults& faults);
+
+/// The campaign table against the bestiary, the choice points and the levels written so far.
+void checkCampaign(const std::filesystem::path& content,
+                   const std::map<std::pair<int, int>, PlacedLevel>& levels, Report& report);
+
+/// The choice points that stand inside a conversation of the level, after its first line.
+std::set<int> choicesHeld(const Record& schema);
 
 /// The ids of every `content/texts/en/*.txt`.
 std::set<int> readTexts(const std::filesystem::path& folder);

@@ -200,6 +200,14 @@ void checkBaseCamp(const Record& schema, const Place& place, Faults& faults) {
 
 }  // namespace
 
+std::set<int> choicesHeld(const Record& schema) {
+    std::set<int> held;
+    for (const Range& range : rangesOf(schema))
+        for (const conversazioni::ChoicePoint& point : conversazioni::scelte())
+            if (point.id > range.from && point.id <= range.to) held.insert(point.id);
+    return held;
+}
+
 std::vector<Record> expandedEntries(const Record& schema, std::string_view list) {
     std::vector<Record> entries;
     if (!schema.isList(list)) return entries;
