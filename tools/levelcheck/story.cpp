@@ -43,6 +43,9 @@ std::vector<Range> rangesOf(const Record& schema) {
                 const int from = record.integer(first);
                 ranges.push_back({from, record.integer(last, from), at + first});
             }
+        // The telephone plays the call to Raroruza, whatever the level.
+        if (record.text("azioneSpeciale", "") == "telefona")
+            ranges.push_back({1087, 1104, at + "azioneSpeciale"});
         if (record.isNumber("aiuto"))
             ranges.push_back({record.integer("aiuto"), record.integer("aiuto"), at + "aiuto"});
     });
