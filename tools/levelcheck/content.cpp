@@ -36,14 +36,20 @@ std::optional<Record> checkLevelFile(const fs::path& content, const fs::path& fi
     const std::string name = nameOf(content, file);
     Faults faults(name, report.faults);
     ++report.checked;
+    // A value of the wrong type is logged, naming the file, by whatever reads it with a fallback.
+    const ListenerId complaints = logEvents().printed.add([&](std::string_view line) {
+        if (line.starts_with(name + ": ")) faults.add("", std::string(line.substr(name.size() + 2)));
+    });
+    std::optional<Record> schema;
     try {
-        const Record schema = Record::parse(*readFile(file), name);
-        checkLevel(schema, place, context, faults);
-        return schema;
+        schema = Record::parse(*readFile(file), name);
+        checkLevel(*schema, place, context, faults);
     } catch (const LevelError& error) {
         faults.add("", error.what());
-        return std::nullopt;
+        schema.reset();
     }
+    logEvents().printed.remove(complaints);
+    return schema;
 }
 
 /// The names of the chapter's levels, in order; empty when the file cannot be read.
