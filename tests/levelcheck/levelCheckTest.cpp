@@ -152,11 +152,13 @@ TEST(LevelCheck, LevelsNotWrittenYetAreListedAndFailNothing) {
     fs::remove_all(content);
     const fs::path chapter = content / "lib/src/scenes/livelli/1";
     fs::create_directories(chapter);
-    std::ofstream(chapter / "_ordine.json") << R"(["good", "good", "odd", "gone"])";
+    std::ofstream(chapter / "_ordine.json") << R"(["good", "good", "odd", "built", "gone"])";
     std::ofstream(chapter / "good.json") << kGoodLevel;
     std::string odd(kGoodLevel);
     odd.replace(odd.find(R"("piediY": -63)"), 13, R"("piediY": "up")");
     std::ofstream(chapter / "odd.json") << odd;
+    // A level written as a source is checked as the level file it makes.
+    std::ofstream(chapter / "built.level") << "level 800 400\nsofa 1 2\n";
     std::ofstream(chapter / "tutorial.json") << "{\"pavimento\": 3}";
 
     const levelCheck::Report report = levelCheck::checkContent(content);
@@ -165,13 +167,14 @@ TEST(LevelCheck, LevelsNotWrittenYetAreListedAndFailNothing) {
     for (const Fault& fault : report.faults)
         found.push_back(concat(fault.file, " ", fault.key, " ", fault.problem));
     EXPECT_THAT(found, testing::Contains(HasSubstr("_ordine.json [1] names \"good\" twice")));
-    EXPECT_THAT(found, testing::Contains(HasSubstr("_ordine.json [3] names \"gone\", which has no file")));
+    EXPECT_THAT(found, testing::Contains(HasSubstr("_ordine.json [4] names \"gone\", which has no file")));
     // What a reader logs of a value of the wrong type counts against the file.
     EXPECT_THAT(found, testing::Contains(HasSubstr("1/odd.json  \"piediY\" is not a number")));
+    EXPECT_THAT(found, testing::Contains(HasSubstr("1/built.level:2: 'sofa' is no command")));
     EXPECT_THAT(found, testing::Contains(HasSubstr("1/tutorial.json pavimento is not an object")));
     // The good level, checked as level 1 and 2 of the chapter, adds nothing; the texts folder is absent.
     EXPECT_THAT(found, testing::Each(testing::Not(HasSubstr("good.json pavimento"))));
-    EXPECT_THAT(report.missing, testing::Contains(HasSubstr("levels 5 to 20 of chapter 1")));
+    EXPECT_THAT(report.missing, testing::Contains(HasSubstr("levels 6 to 20 of chapter 1")));
     EXPECT_THAT(report.missing, testing::Contains(HasSubstr("livelli/2/_ordine.json")));
     EXPECT_THAT(report.missing, testing::Contains(HasSubstr("livelli/eventi/625.json")));
 }

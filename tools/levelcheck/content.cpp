@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "base/base.h"
+#include "core/job.h"
+#include "level/levelSource.h"
 #include "levelcheck/levelCheck.h"
 
 namespace mirefall::levelCheck {
@@ -28,6 +30,17 @@ std::string nameOf(const fs::path& content, const fs::path& file) {
     return fs::relative(file, content).generic_string();
 }
 
+/// A level file, or the level file that a level source makes.
+std::optional<std::string> readLevel(const fs::path& content, const fs::path& file) {
+    if (file.extension() != ".level") return readFile(file);
+    content::Job job(content, nameOf(content, file));
+    try {
+        return content::compileLevel(job.lines());
+    } catch (const std::runtime_error& error) {
+        throw LevelError(error.what());
+    }
+}
+
 using Placed = std::map<std::pair<int, int>, PlacedLevel>;
 
 /// The level as it was read, for the campaign table; none when it could not be read.
@@ -42,7 +55,7 @@ std::optional<Record> checkLevelFile(const fs::path& content, const fs::path& fi
     });
     std::optional<Record> schema;
     try {
-        schema = Record::parse(*readFile(file), name);
+        schema = Record::parse(*readLevel(content, file), name);
         checkLevel(*schema, place, context, faults);
     } catch (const LevelError& error) {
         faults.add("", error.what());
@@ -85,7 +98,9 @@ void checkChapter(const fs::path& content, int chapter, const Context& context, 
     ++report.checked;
     const std::vector<std::string> names = readOrder(orderFile, orderName, faults);
     for (std::size_t i = 0; i < names.size() && i < kLevelsInChapter; ++i) {
-        const fs::path file = folder / (names[i] + ".json");
+        fs::path file = folder / (names[i] + ".json");
+        if (!fs::exists(file) && fs::exists(folder / (names[i] + ".level")))
+            file = folder / (names[i] + ".level");
         const int level = static_cast<int>(i) + 1;
         if (!fs::exists(file)) {
             faults.add(concat('[', i, ']'), concat("names \"", names[i], "\", which has no file"));
