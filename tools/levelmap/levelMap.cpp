@@ -1,4 +1,4 @@
-#include "levelMap.h"
+#include "levelmap/levelMap.h"
 
 #include <cmath>
 #include <fstream>

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "core/png.h"
-#include "levelMap.h"
+#include "levelmap/levelMap.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
