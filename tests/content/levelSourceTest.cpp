@@ -56,9 +56,8 @@ TEST(LevelSource, ARoomsDoorOffCentreGetsAPieceOfWallCentredOnIt) {
     EXPECT_FALSE(bottom[1].contains("porta"));
     // The front wall hides the room's floor behind it, so its whole face blocks; the back wall is thin.
     for (const json& wall : bottom) EXPECT_EQ(wall["halfHeight"], 63);
-    for (const json& wall : wallsWith(level, "piatto")) {
-        if (wall["y"] == -100) EXPECT_FALSE(wall.contains("halfHeight"));
-    }
+    for (const json& wall : wallsWith(level, "piatto"))
+        EXPECT_TRUE(wall["y"] != -100 || !wall.contains("halfHeight")) << wall.dump();
 }
 
 TEST(LevelSource, SideDoorwaysAndOpenSidesLeaveGaps) {
