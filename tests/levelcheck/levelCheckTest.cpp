@@ -123,7 +123,15 @@ TEST(LevelCheck, EachRuleNamesTheFileAndTheKey) {
          [](const Record& s) {
              s.list("armi").push_back({{"tipo", "vaso"}, {"x", 120}, {"y", -40}});
          },
-         "armi[0] (vaso)", "in the band its face hides"},
+         "armi[0] (vaso)", "the face of muri[0] hides and blocks"},
+        {"behind a thin wall",
+         [](const Record& s) {
+             s.list("muri").push_back({{"piatto", true}, {"x", -500}, {"y", 350}, {"w", 200}, {"h", 126}});
+             s.list("ostacoli")
+                 .insert(s.list("ostacoli").begin(),
+                         Record{{"tipo", "arredo"}, {"img", "a"}, {"x", -480}, {"y", 300}});
+         },
+         "ostacoli[0] (arredo)", "out of sight behind the face of muri[1]"},
         {"doorway",
          [](const Record& s) {
              s.list("ostacoli")

@@ -1,5 +1,4 @@
-// Nothing may stand where a flat wall blocks, which for a wall that blocks its whole face is the ground
-// that face hides, and nothing may stand in a doorway.
+// Nothing may stand in the ground that a flat wall's face hides, nor in a doorway.
 #include <cmath>
 
 #include "base/base.h"
@@ -11,6 +10,8 @@ namespace {
 constexpr double kWallHeight = 126, kFootHalfDepth = 5;
 /// How far in front of a door its way out must stay free, and how much of a foot may touch an edge.
 constexpr double kDoorwayDepth = 40, kTolerance = 2;
+/// How much of a thing behind a thin wall's face may be out of sight.
+constexpr double kHiddenDepth = 20;
 
 struct Box {
     double left, right, top, bottom;
@@ -67,20 +68,28 @@ std::vector<FlatWall> flatWalls(const Record& schema) {
     return walls;
 }
 
-/// The ground that blocks, in one or two parts beside the opening.
-std::vector<Box> footprintOf(const Record& wall) {
+/// The ground that the wall's face hides or its foot blocks, in one or two parts beside its opening.
+std::vector<Box> bandOf(const Record& wall) {
     if (wall.flag("inerme") || wall.flag("nonBloccante") || wall.flag("tetto")) return {};
     const double x = wall.number("x"), y = wall.number("y"), w = wall.number("w", 1);
     const double centre = y + wall.number("piediY", -kFootHalfDepth);
     const double half = wall.number("halfHeight", wall.number("piediH", kFootHalfDepth));
+    const double top = std::min(centre - half, y - wall.number("h", kWallHeight)),
+                 bottom = std::max(centre + half, y);
     const auto opening = openingOf(wall);
     if (!opening) {
         const double halfWidth = wall.number("halfWidth", w / 2);
-        return {{x - halfWidth, x + halfWidth, centre - half, centre + half}};
+        return {{x - halfWidth, x + halfWidth, top, bottom}};
     }
     const double gap = opening->second;
-    return {{x - w / 2, x - gap / 2, centre - half, centre + half},
-            {x + gap / 2, x + w / 2, centre - half, centre + half}};
+    return {{x - w / 2, x - gap / 2, top, bottom}, {x + gap / 2, x + w / 2, top, bottom}};
+}
+
+/// Railings, wire fences and glass show what stands behind them.
+bool isSeenThrough(const Record& wall) {
+    const std::string img = wall.text("img", "");
+    return wall.flag("ombreRete") || img.find("inferriata") != std::string::npos ||
+           img.find("rete") != std::string::npos || img.find("vetr") != std::string::npos;
 }
 
 /// The way through a door: the ground the wall blocks across the gap, and a step in front of it.
@@ -112,6 +121,7 @@ struct Standing {
     Vec2 at;
     std::string name;
     bool blocks;  ///< Something the hero cannot walk through, as opposed to a thing lying on the floor.
+    bool moves;   ///< A zombie, who is out of sight behind a wall only until he walks out.
 };
 
 /// Whatever has its foot on the ground: figures and furniture, and what lies where the hero must reach it.
@@ -119,9 +129,9 @@ std::vector<Standing> standingThings(const Record& schema) {
     static const std::set<std::string_view> kStanding{"arredo", "albero", "NPC", "superstite",
                                                       "amico",  "calice", "assi"};
     std::vector<Standing> things;
-    const auto add = [&](const Record& entry, std::string name, bool blocks) {
+    const auto add = [&](const Record& entry, std::string name, bool blocks, bool moves = false) {
         if (entry.isNumber("x") && entry.isNumber("y"))
-            things.push_back({entry.offset(), std::move(name), blocks});
+            things.push_back({entry.offset(), std::move(name), blocks, moves});
     };
     for (const char* list : {"zombies", "ostacoli", "armi"}) {
         const std::vector<Record> entries = expandedEntries(schema, list);
@@ -134,9 +144,11 @@ std::vector<Standing> standingThings(const Record& schema) {
                     entry.flag("onTop") || entry.flag("calpestabile") || entry.flag("nonBloccante"))
                     continue;
             }
-            if (entry.flag("inSopravvivenza") || entry.flag("perContiene") || entry.flag("suArredo"))
+            // Hidden until a script shows it, in a container, on a piece of furniture, or for survival only.
+            if (entry.flag("hide") || entry.flag("inSopravvivenza") || entry.flag("perContiene") ||
+                entry.flag("suArredo"))
                 continue;
-            add(entry, name, std::string_view(list) != "armi");
+            add(entry, name, std::string_view(list) != "armi", std::string_view(list) == "zombies");
         }
     }
     if (schema.isRecord("startingPoint")) add(schema.record("startingPoint"), "startingPoint", true);
@@ -151,14 +163,19 @@ void checkPlacement(const Record& schema, Faults& faults) {
     const std::vector<Standing> things = standingThings(schema);
     std::vector<std::pair<Box, std::string>> doorways;
     for (const FlatWall& wall : flatWalls(schema)) {
+        // A wall that blocks its whole face keeps everybody out of that band. A thin one lets the hero behind
+        // it, and hides what stands deep enough there, unless one sees through it.
         const bool isWholeFace =
             wall.entry.number("halfHeight", 0) * 2 >= wall.entry.number("h", kWallHeight) / 2;
-        for (const Box& part : footprintOf(wall.entry))
-            for (const Standing& thing : things)
-                if (part.holds(thing.at))
-                    faults.add(thing.name,
-                               concat("stands in ", wall.name,
-                                      isWholeFace ? ", in the band its face hides" : ", on its foot"));
+        for (const Box& part : bandOf(wall.entry))
+            for (const Standing& thing : things) {
+                if (!part.holds(thing.at)) continue;
+                if (isWholeFace)
+                    faults.add(thing.name, concat("stands in the band that the face of ", wall.name,
+                                                  " hides and blocks"));
+                else if (!thing.moves && !isSeenThrough(wall.entry) && thing.at.y > part.top + kHiddenDepth)
+                    faults.add(thing.name, concat("stands out of sight behind the face of ", wall.name));
+            }
         if (const auto doorway = doorwayOf(wall.entry))
             doorways.emplace_back(*doorway, concat("the doorway of ", wall.name));
     }
