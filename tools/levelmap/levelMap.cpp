@@ -69,8 +69,13 @@ public:
             canvas_.blend(x(from.x + (to.x - from.x) * t), y(from.y + (to.y - from.y) * t), color);
         }
     }
+    /// Above and to the right of its thing, or under it where the map ends; a letter is 4 pixels wide.
     void label(std::string_view words, int atX, int atY, Color color) {
-        write(canvas_, words, atX, atY, color);
+        const int width = 4 * static_cast<int>(words.size());
+        if (atX + width < canvas_.width())
+            write(canvas_, words, atX, std::max(0, atY), color);
+        else
+            write(canvas_, words, canvas_.width() - width, atY + 12, color);
     }
 
     static void write(Canvas& canvas, std::string_view words, int atX, int atY, Color color) {
