@@ -217,6 +217,8 @@ TEST(LevelCheck, TheCampaignPlacesEachThingOnceAndAgreesWithTheLevels) {
          "1-2.baseCamp", "does not list"},
         {"the file", "", "", "1-3.file", "the order names \"good\""},
         {"kinds in the file", "", "", "1-3.kinds", "\"4\" is nowhere in livelli/1/good.json"},
+        {"a kind before it is brought", R"("kinds": ["1", "2"])", R"("kinds": ["1"])", "1-3.kinds",
+         "has \"2\", which the table brings only later"},
         {"a beat nowhere", R"("beats": ["chat _1_1"])", R"("beats": [])", "chapters",
          "beat \"chat _1_1\" is placed nowhere"},
     };

@@ -24,6 +24,14 @@ std::vector<std::string> namesInFile(const std::string& kind) {
     return {kind};
 }
 
+/// The bestiary's name for a kind as a level file names it.
+std::string pageOf(const std::string& kind) {
+    if (kind == "ulrico") return "prete";
+    if (kind == "verme") return "vermeTesta";
+    if (kind == "maulke") return "maulke2";
+    return kind;
+}
+
 /// Every kind of zombie the level makes: its zombies, and the classes and kinds its spawners and stretchers
 /// draw.
 std::set<std::string> kindsOf(const Record& schema) {
@@ -181,6 +189,12 @@ void checkCampaign(const std::filesystem::path& content,
             if (placed == levels.end()) continue;
             checkAgainstFile(row, at, placed->second.schema, placed->second.name, faults, report,
                              placed->second.file);
+            for (const std::string& inFile : kindsOf(placed->second.schema)) {
+                const std::string page = pageOf(inFile);
+                if (util::isContained(bestiary(), page) && !kinds.contains(page))
+                    faults.add(at + ".kinds", concat(placed->second.file, " has \"", page,
+                                                     "\", which the table brings only later"));
+            }
             if (row.isNumber("choice") && !placed->second.choices.contains(row.integer("choice")))
                 faults.add(at + ".choice",
                            concat(placed->second.file, " has no conversation that holds choice point ",
