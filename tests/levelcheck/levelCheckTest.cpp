@@ -168,6 +168,8 @@ TEST(LevelCheck, LevelsNotWrittenYetAreListedAndFailNothing) {
     // A level written as a source is checked as the level file it makes.
     std::ofstream(chapter / "built.level") << "level 800 400\nsofa 1 2\n";
     std::ofstream(chapter / "tutorial.json") << "{\"pavimento\": 3}";
+    // Written before the order names it.
+    std::ofstream(chapter / "spare.json") << "{\"pavimento\": 3}";
 
     const levelCheck::Report report = levelCheck::checkContent(content);
     fs::remove_all(content);
@@ -180,6 +182,7 @@ TEST(LevelCheck, LevelsNotWrittenYetAreListedAndFailNothing) {
     EXPECT_THAT(found, testing::Contains(HasSubstr("1/odd.json  \"piediY\" is not a number")));
     EXPECT_THAT(found, testing::Contains(HasSubstr("1/built.level:2: 'sofa' is no command")));
     EXPECT_THAT(found, testing::Contains(HasSubstr("1/tutorial.json pavimento is not an object")));
+    EXPECT_THAT(found, testing::Contains(HasSubstr("1/spare.json pavimento is not an object")));
     // The good level, checked as level 1 and 2 of the chapter, adds nothing; the texts folder is absent.
     EXPECT_THAT(found, testing::Each(testing::Not(HasSubstr("good.json pavimento"))));
     EXPECT_THAT(report.missing, testing::Contains(HasSubstr("levels 6 to 20 of chapter 1")));

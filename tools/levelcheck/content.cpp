@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLevelsInChapter = 20;
+constexpr int kUnplaced = -1;
 constexpr int kFirstEvent = 620, kLastEvent = 625;
 const fs::path kLevelsFolder = "lib/src/scenes/livelli";
 
@@ -114,6 +115,19 @@ void checkChapter(const fs::path& content, int chapter, const Context& context, 
                                         " of chapter ", chapter, " are not named yet"));
     if (const fs::path tutorial = folder / "tutorial.json"; fs::exists(tutorial))
         checkLevelFile(content, tutorial, {chapter, 0}, context, report);
+    // A level written before its place in the order is checked by every rule that does not ask where it
+    // stands.
+    std::vector<fs::path> unplaced;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        const fs::path& path = file.path();
+        const std::string stem = path.stem().string();
+        if ((path.extension() == ".json" || path.extension() == ".level") && stem != "_ordine" &&
+            stem != "tutorial" && !util::isContained(names, stem))
+            unplaced.push_back(path);
+    }
+    std::ranges::sort(unplaced);
+    for (const fs::path& file : unplaced)
+        checkLevelFile(content, file, {chapter, kUnplaced}, context, report);
 }
 
 }  // namespace

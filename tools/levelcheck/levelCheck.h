@@ -27,7 +27,8 @@ struct Report {
 
 /// Where a level stands in the game.
 struct Place {
-    int chapter = 0, level = 0;  ///< Level 0 is the chapter's tutorial; an event has neither.
+    /// Level 0 is the chapter's tutorial, -1 one that the order does not name yet; an event has neither.
+    int chapter = 0, level = 0;
     bool isEvent = false;
     bool isTutorial() const { return !isEvent && level == 0; }
 };
