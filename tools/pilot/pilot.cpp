@@ -8,13 +8,39 @@
 namespace mirefall {
 namespace {
 
+/// The level of an event, entered as the events popup enters it.
+void enterEvent(int evento, const std::optional<gameProgress::LevelFile>& level) {
+    util::State& mode = util::state();
+    mode.isEvento = true;
+    mode.evento = evento;
+    mode.descrizioneEvento = txtMng::getStory(evento);
+    if (level) gameProgress::substituteEventLevel(evento, *level);
+    Progress& progress = gameProgress::progress();
+    progress.currLvl = std::max(progress.currLvl, 1);
+    scenes::gotoScene(kLevelScene);
+}
+
+std::string eventKeys() {
+    std::string keys;
+    for (const util::EventKind& kind : util::desEventi)
+        keys += concat(keys.empty() ? "" : ", ", kind.descrizione);
+    return keys;
+}
+
 /// Reads the file now, so that a wrong name fails before the game has loaded.
-Action enteringLevel(const std::filesystem::path& file, std::optional<int> survival) {
+Action enteringLevel(const std::filesystem::path& file, std::optional<int> survival,
+                     const std::string& event) {
     std::optional<gameProgress::LevelFile> level;
     if (!file.empty()) {
         const auto json = files::read(file);
         if (!json) throw PilotFailure(concat("the level file ", file, " cannot be read"));
         level = gameProgress::LevelFile{file, *json};
+    }
+    if (!event.empty()) {
+        const int evento = util::eventoId(event);
+        if (evento == 0) throw PilotFailure(concat("--event takes one of ", eventKeys()));
+        if (survival) throw PilotFailure("--event and --survival do not go together");
+        return [evento, level] { enterEvent(evento, level); };
     }
     if (!level && !survival) return {};
     return [level, survival] {
@@ -46,7 +72,7 @@ Pilot::Pilot(const PilotOptions& options, std::ostream& out) : out_(out), option
         throw PilotFailure(concat("the resource folder ", options_.resources, " does not exist"));
     if (options_.documents.empty()) options_.documents = documents_.emplace().path();
     if (options_.survival && *options_.survival < 1) throw PilotFailure("--survival takes a count from 1");
-    start(enteringLevel(options_.level, options_.survival));
+    start(enteringLevel(options_.level, options_.survival, options_.event));
 }
 
 void Pilot::start(Action firstScene) {

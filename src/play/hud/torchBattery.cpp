@@ -100,6 +100,10 @@ void scaricaBatteria() {
 
 }  // namespace
 
+int secondsIntoBatteryUnit() {
+    return level().state<TorchBattery>().seconds;
+}
+
 void setUpTorchBattery(Vec2 place) {
     Level& scene = level();
     gameProgress::Tmp& tmp = gameProgress::tmp();

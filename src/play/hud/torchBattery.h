@@ -7,5 +7,7 @@ namespace mirefall {
 
 /// Fills it, puts its icon into the HUD, installs the level's `showBattery` and starts its clock.
 void setUpTorchBattery(Vec2 place);
+/// The seconds of play counted since the last unit went.
+int secondsIntoBatteryUnit();
 
 }  // namespace mirefall

@@ -71,6 +71,11 @@ void pickup(Player& player, Arguments& arguments) {
     arguments.isEmpty() ? takeUpWeapon(player) : pickUp(player, entityNamed(arguments.rest()));
 }
 
+void collect(Player& player, Arguments& arguments) {
+    if (arguments.rest() != "sweets") throw PilotFailure("collect takes: sweets");
+    if (!collectSweets(player)) throw PilotFailure("there are no sweets about");
+}
+
 void throwAt(Player& player, Arguments& arguments) {
     const std::string key = arguments.rest();
     if (!attackOnce(player, key == "nearest" ? zombiesAtLarge(false) : whileWhole(entityNamed(key))))
@@ -150,6 +155,7 @@ CommandTable goalCommands() {
         {"walk-to", played<walkToThing>},
         {"act", played<act>},
         {"pickup", played<pickup>},
+        {"collect", played<collect>},
         {"throw-at", played<throwAt>},
         {"fight", played<fight, kFightPatience>},
         {"dodge", played<dodge>},
