@@ -23,7 +23,7 @@ constexpr int kEnoughZombies = 20;
 constexpr Millis kSupplyEvery = 3000ms;
 /// Where the pinatas' sweets fly to.
 constexpr Vec2 kCounterPlace{screen::maxX - 100, screen::minY + 70};
-constexpr double kCountGap = 26, kCountSize = 20, kCountWidth = 80;
+constexpr double kCountGap = 26, kCountSize = 24, kCountWidth = 80;
 constexpr double kCountdownSize = 40, kCountdownTop = screen::minY + 6;
 constexpr double kCountPulse = 1.1, kCountdownPulse = 1.05;
 
