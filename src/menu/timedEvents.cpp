@@ -55,7 +55,8 @@ void wait(State& events) {
 
 void serveLink(Menu& menu) {
     std::string& link = util::state().pendingDeepLink;
-    if (link != kLink || menu.eventi.button->disabled()) return;
+    // While another screen loads, the link waits for the next second.
+    if (link != kLink || menu.eventi.button->disabled() || isLoading()) return;
     link.clear();
     openPopup(menu);
 }
