@@ -24,7 +24,7 @@ constexpr int kSimulatorEvent = 624, kSimulatorCoins = 3;
 constexpr double kExitDrop = 100;
 constexpr double kTextSize = 16;
 constexpr Color kTextColour = Color::grey(0.985);
-constexpr Vec2 kFramePlace{-280, -20};
+constexpr Vec2 kFramePlace{-280, -20}, kClaimPlace{-200, 70};
 constexpr double kFrameSide = 130, kFrameStroke = 2;
 constexpr double kLeaderScale = 3.5;
 constexpr Vec2 kLeaderOffset{-20, 200};
@@ -169,10 +169,14 @@ void build(Menu& menu, const tambAPI::King& king) {
         else
             status->setText(countdown);
     };
-    if (canClaim(king))
-        createCoolButtonMenu(
-            kClaimText, [&menu, popup, pool = king.montepremi] { claim(menu, *popup, pool); }, -200, 70,
-            body);
+    if (canClaim(king)) {
+        // On a plate, as the popup's own buttons are, so that the hands do not show through.
+        newRect(body, kClaimPlace.x, kClaimPlace.y, MenuButton::kDefaultWidth, MenuButton::kHeight,
+                kBlack.withAlpha(0.9));
+        bottoneGiallo(createCoolButtonMenu(
+            kClaimText, [&menu, popup, pool = king.montepremi] { claim(menu, *popup, pool); }, kClaimPlace.x,
+            kClaimPlace.y, body));
+    }
     menuPopup::addTitle(body, kTitleText, -165);
     addRules(body);
     popup->addButtons([&menu, popup, king] { askToPlay(menu, *popup, king); });
