@@ -130,34 +130,4 @@ void pickUp(Player& player, Entity& thing) {
     if (!isTaken()) throw PilotFailure(concat("the hero took ", nameOf(*hero().arma), " on the way"));
 }
 
-std::vector<Entity*> sweetsLyingAbout() {
-    std::vector<Entity*> sweets;
-    for (Entity* thing : level().oggetti)
-        if (thing->exists() && !thing->isRotto && thing->node()->isVisible && thing->def.flag("pickable") &&
-            thing->def.text("sprite", "") == "dolcetti")
-            sweets.push_back(thing);
-    return sweets;
-}
-
-bool collectSweets(Player& player) {
-    std::vector<Entity*> sweets = sweetsLyingAbout();
-    const bool wereThere = !sweets.empty();
-    for (; !sweets.empty(); sweets = sweetsLyingAbout()) {
-        const Vec2 here = hero().position();
-        Entity& sweet = **std::ranges::min_element(
-            sweets, {}, [here](const Entity* thing) { return (thing->position() - here).length(); });
-        // A sweet goes after a while, perhaps while he is on his way, and one he passes over he takes.
-        const auto isGone = [&] { return !sweet.exists() || sweet.isRotto; };
-        const auto isOffered = [&] { return objectOnOffer() == &sweet; };
-        player.regainControl();
-        player.walkUntil(
-            reaching(sweet), [&] { return isGone() || isOffered(); }, "a sweet");
-        while (isOffered() && !btnAzione()->button->isListening()) player.step();
-        if (!isOffered()) continue;
-        player.pressActionButton();
-        player.step(kFramesToNotice);
-    }
-    return wereThere;
-}
-
 }  // namespace mirefall

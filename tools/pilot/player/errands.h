@@ -16,10 +16,6 @@ void actOn(Player& player, Entity& thing);
 /// A weapon or an item; he opens the container that it is in.
 void pickUp(Player& player, Entity& thing);
 
-/// Walks to each sweet that lies about, nearest first, and takes it, until none is left; false when there was
-/// none.
-bool collectSweets(Player& player);
-
 /// The whole weapons that lie about.
 std::vector<Entity*> looseWeapons();
 /// Where the hero takes one of these weapons or items as he passes.
