@@ -30,6 +30,15 @@ constexpr double kLeaderScale = 3.5;
 constexpr Vec2 kLeaderOffset{-20, 200};
 constexpr Gradient kFrameFill{{0.525, 0.525, 0.3192}, {0.318, 0.318, 0.3152}};
 
+/// The loading overlay goes when the answer comes, also when the menu that asked has gone.
+template <class Answer, class F>
+auto afterLoading(F then) {
+    return [then = std::move(then)](Answer answer) mutable {
+        hideLoading();
+        then(answer);
+    };
+}
+
 bool isOver(const tambAPI::King& king) {
     return king.stato_evento == kOverState;
 }
@@ -80,19 +89,21 @@ void noServer(Menu& menu) {
     createCoolPopup(menu.grpGUI, kNoServerText);
 }
 
-void claim(Menu& menu, PopupGioco& popup, int montepremi) {
+void claim(Menu& menu, Ref<PopupGioco> popup, int montepremi) {
     if (tambAPI::chiave().empty()) return void(createCoolPopup(menu.grpGUI, kLogInText));
     showLoading();
-    tambAPI::postRiscuotiKing(menu.eventi.lifetime.guard([&popup, montepremi](bool answered) {
+    // The pool is the player's once the server says so, even should the menu have gone by then.
+    tambAPI::postRiscuotiKing([popup, montepremi](bool answered) {
         hideLoading();
         if (!answered) return;
         gameProgress::progress().money += montepremi;
         gameProgress::save();
-        popup.chiudi();
-        soundMng::effetto("coins").play();
+        if (!isLive(popup)) return;
+        popup->chiudi();
+        soundMng::effetto("coins").play(0.5);
         soundMng::effetto("premio").play(0.5);
         if (const Ref<Emitter>& confetti = util::state().coriandoli) confetti->start();
-    }));
+    });
 }
 
 void enterLevel(Menu& menu) {
@@ -114,12 +125,11 @@ void play(Menu& menu, PopupGioco& popup, const tambAPI::King& king) {
 
 void askToPlay(Menu& menu, PopupGioco& popup, const tambAPI::King& king) {
     showLoading();
-    tambAPI::isServerAvailable(
+    tambAPI::isServerAvailable(afterLoading<bool>(
         menu.eventi.lifetime.guard([&menu, popup = Ref<PopupGioco>(&popup), king](bool answered) {
-            hideLoading();
             if (!answered) return noServer(menu);
             if (isLive(popup)) play(menu, *popup, king);
-        }));
+        })));
 }
 
 /// The developer's two shortcuts.
@@ -174,7 +184,7 @@ void build(Menu& menu, const tambAPI::King& king) {
         newRect(body, kClaimPlace.x, kClaimPlace.y, MenuButton::kDefaultWidth, MenuButton::kHeight,
                 kBlack.withAlpha(0.9));
         bottoneGiallo(createCoolButtonMenu(
-            kClaimText, [&menu, popup, pool = king.montepremi] { claim(menu, *popup, pool); }, kClaimPlace.x,
+            kClaimText, [&menu, popup, pool = king.montepremi] { claim(menu, popup, pool); }, kClaimPlace.x,
             kClaimPlace.y, body));
     }
     menuPopup::addTitle(body, kTitleText, -165);
@@ -189,11 +199,11 @@ void openPopup(Menu& menu) {
     State& events = menu.eventi;
     if (events.button->disabled() || events.isPopupOpen || isLoading()) return;
     showLoading();
-    tambAPI::getKing(events.lifetime.guard([&menu](const std::optional<tambAPI::King>& king) {
-        hideLoading();
-        if (!king) return noServer(menu);
-        if (!menu.eventi.isPopupOpen) build(menu, *king);
-    }));
+    tambAPI::getKing(afterLoading<const std::optional<tambAPI::King>&>(
+        events.lifetime.guard([&menu](const std::optional<tambAPI::King>& king) {
+            if (!king) return noServer(menu);
+            if (!menu.eventi.isPopupOpen) build(menu, *king);
+        })));
 }
 
 }  // namespace mirefall::timedEvents

@@ -199,6 +199,20 @@ TEST_F(EventsTest, TheWinnerClaimsThePrizePool) {
     EXPECT_EQ(progress().money, money + 300);
     pilot->step(kSecond);
     EXPECT_FALSE(events().isPopupOpen);
+
+    // The menu is made afresh, as a copy of the progress from the server has it, while the server still
+    // thinks the claim over: the pool is granted all the same, and the overlay goes.
+    server.answerWith("postRiscuotiKing", {"{}", 200, {}, false, true});
+    tap(events().button.get());
+    resetButtonsCooldown();
+    pilot->execute("press 905");
+    pilot->step(5);
+    menu().reload();
+    pilot->step(kSecond);
+    server.release();
+    settle();
+    EXPECT_EQ(progress().money, money + 600);
+    EXPECT_FALSE(isLoading());
 }
 
 TEST_F(EventsTest, PlayingNeedsALogInAndARunningEvent) {
