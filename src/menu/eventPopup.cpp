@@ -85,6 +85,12 @@ void addRules(Group* body) {
     createOutlinedText(body, rules, 200, -90, kTextSize, 220, 195)->setFillColor(kTextColour);
 }
 
+/// The developer's simulator plays one event whatever the server says.
+void simulateEvent() {
+    util::state().evento = kSimulatorEvent;
+    util::state().descrizioneEvento = txtMng::getStory(kSimulatorEvent);
+}
+
 void noServer(Menu& menu) {
     createCoolPopup(menu.grpGUI, kNoServerText);
 }
@@ -114,7 +120,7 @@ void enterLevel(Menu& menu) {
 
 void play(Menu& menu, PopupGioco& popup, const tambAPI::King& king) {
     const bool isRunning = menu.eventi.isRunning || device::info().isSimulator;
-    if (device::info().isSimulator) util::state().evento = kSimulatorEvent;
+    if (device::info().isSimulator) simulateEvent();
     if (isRunning && !tambAPI::chiave().empty()) return enterLevel(menu);
     if (!isRunning || isOver(king) || isClosing(king))
         return void(createCoolPopup(
@@ -145,8 +151,7 @@ void addSimulatorButtons(Menu& menu, Group* body) {
     createCoolButtonMenu(
         std::string("Testa gioco"),
         [&menu] {
-            util::state().evento = kSimulatorEvent;
-            util::state().descrizioneEvento = txtMng::getStory(kSimulatorEvent);
+            simulateEvent();
             util::state().isEvento = true;
             menu.goToGame();
         },

@@ -149,7 +149,7 @@ void Menu::buildButtons() {
     Progress& progress = gameProgress::progress();
     progress.perc = menuStats::completamento(progress);
     addUnderLabel(btnGioca, menuStats::etichettaCompletamento(progress.perc));
-    timedEvents::buildButton(*this);
+    timedEvents::buildButton(*this, kRightColumn, row(2));
 
     disabilitaBottone(btnGioca);
     disabilitaBottone(btnSopravvivenza);

@@ -14,8 +14,6 @@ namespace {
 constexpr int kEventsText = 4, kStartsText = 65, kEndsText = 66, kDaysText = 67;
 constexpr Millis kUpdateEvery = 1000ms, kLeastBetweenRequests = 5000ms;
 constexpr double kDay = 86400, kHour = 3600, kMinute = 60;
-constexpr double kRightColumn = screen::maxX - 150;
-constexpr double kLastRow = screen::centerY - 30 + 50 * 2;
 constexpr double kLabelSize = 12, kLabelWidth = 200, kLabelHeight = 40;
 
 double elapsedSeconds(const State& events) {
@@ -121,10 +119,10 @@ std::string formatCountdown(double seconds) {
                   whole(std::fmod(seconds, kHour) / kMinute), ':', whole(std::fmod(seconds, kMinute)));
 }
 
-void buildButton(Menu& menu) {
+void buildButton(Menu& menu, double x, double y) {
     State& events = menu.eventi;
     events.button = createCoolButtonMenu(
-        kEventsText, [&menu] { openPopup(menu); }, kRightColumn, kLastRow, menu.grpGUI);
+        kEventsText, [&menu] { openPopup(menu); }, x, y, menu.grpGUI);
     disabilitaBottone(events.button);
     events.label = createOutlinedText(events.button, std::string(), 0, MenuButton::kHeight / 2, kLabelSize,
                                       kLabelWidth, kLabelHeight, Align::left);
@@ -134,7 +132,6 @@ void buildButton(Menu& menu) {
 void start(Menu& menu) {
     State& events = menu.eventi;
     if (!areEventsOn() || menu.firstGame) return;
-    events.isFetched = true;
     events.resumeListener =
         device::events().resumed.add(events.lifetime.guard([&menu] { richiediEvento(menu); }));
     richiediEvento(menu);

@@ -26,7 +26,6 @@ struct State {
     Millis ricevutoAt{};                    ///< The app clock when it came.
     bool isInFlight = false;
     Millis lastRequest{};
-    bool isFetched = false;  ///< Events are on and this is not the first game.
     bool isRunning = false;  ///< By the last update.
     bool isLit = false;
     std::string countdown;  ///< The text under the button.
@@ -39,8 +38,8 @@ struct State {
     Lifetime lifetime;
 };
 
-/// The button, switched off, in the right column's last row.
-void buildButton(Menu& menu);
+/// The button, switched off, at (`x`, `y`) of the menu's controls.
+void buildButton(Menu& menu, double x, double y);
 /// At menu entry, once the buttons are built: asks for the next event and counts down to it every second.
 void start(Menu& menu);
 /// At the menu's end.
