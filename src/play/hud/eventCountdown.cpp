@@ -15,7 +15,6 @@
 namespace mirefall {
 namespace {
 
-constexpr int kSecondsPerUnit = 30;
 constexpr int kLastMinute = 60;
 /// The time from which the countdown turns from green to red, and over how long.
 constexpr double kRedFrom = 150, kColourSpan = 120;
@@ -39,8 +38,8 @@ EventHud& eventHud() {
 
 /// The seconds left; they restart from the half minute of the unit that kills the hero.
 int secondsLeft() {
-    return static_cast<int>(std::floor(kSecondsPerUnit * gameProgress::tmp().batteria + kSecondsPerUnit -
-                                       secondsIntoBatteryUnit()));
+    return static_cast<int>(std::floor(kSecondsPerBatteryUnit * gameProgress::tmp().batteria +
+                                       kSecondsPerBatteryUnit - secondsIntoBatteryUnit()));
 }
 
 void showCountdown() {
