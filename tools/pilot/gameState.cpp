@@ -109,6 +109,7 @@ json levelState() {
         {"ch", ch},
         {"inventory", inventory::keys()},
         {"kills", scene->kills},
+        {"quantiDolci", scene->quantiDolci},
         {"armiUsate", scene->armiUsate},
         {"boost", boosts},
         {"amiciCombattivi", scene->amiciCombattivi},
