@@ -24,6 +24,8 @@ void declareOptions(CLI::App& command, PilotOptions& options, std::string& scrip
                        "The folder of the saves (default: a new empty one)");
     command.add_option("--resources", options.resources, "The resource folder (default: the built one)");
     command.add_option("--server", options.server, "The game server's address (default: none)");
+    command.add_flag("--loopback", options.loopback,
+                     "Answer the game from a server on this machine, which the script sets up");
     command.add_option("--link", options.link, "A link to open the game with");
     command.add_option("--level", options.level, "A level file to enter in place of the first scene");
     command.add_option(

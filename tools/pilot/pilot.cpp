@@ -46,6 +46,11 @@ Pilot::Pilot(const PilotOptions& options, std::ostream& out) : out_(out), option
         throw PilotFailure(concat("the resource folder ", options_.resources, " does not exist"));
     if (options_.documents.empty()) options_.documents = documents_.emplace().path();
     if (options_.survival && *options_.survival < 1) throw PilotFailure("--survival takes a count from 1");
+    if (options_.loopback) {
+        if (!options_.server.empty()) throw PilotFailure("--loopback and --server exclude each other");
+        loopback_ = std::make_unique<LoopbackServer>();
+        options_.server = loopback_->address();
+    }
     start(enteringLevel(options_.level, options_.survival));
 }
 
@@ -112,6 +117,11 @@ void Pilot::step(int frames) {
         if (afterStep_) afterStep_();
         failOnTrouble();
     }
+}
+
+std::vector<LoopbackServer::Request>& Pilot::requests() {
+    if (loopback_) std::ranges::move(loopback_->takeRequests(), std::back_inserter(requests_));
+    return requests_;
 }
 
 void Pilot::watchSteps(Action before, Action after) {

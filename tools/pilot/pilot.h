@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "loopback/loopbackServer.h"
 #include "platform/system/run.h"
 #include "platform/system/tempFolder.h"
 
@@ -24,7 +25,8 @@ struct PilotOptions {
     std::string server, link;
     int width = 800, height = 400;
     bool simulator = false;
-    bool quiet = false;  ///< Keeps the game's log off standard output.
+    bool quiet = false;     ///< Keeps the game's log off standard output.
+    bool loopback = false;  ///< A server on this machine answers the game, as the script tells it.
 };
 
 /// A command failed, or the game hit an error or asked for something that does not exist.
@@ -59,6 +61,10 @@ public:
     void watchSteps(Action before, Action after);
 
     Run& run() { return *run_; }
+    /// Null without `loopback`.
+    LoopbackServer* loopback() { return loopback_.get(); }
+    /// What the game asked the loopback server that no command has looked at yet, oldest first.
+    std::vector<LoopbackServer::Request>& requests();
     const PilotOptions& options() const { return options_; }
     std::ostream& out() { return out_; }
 
@@ -70,6 +76,8 @@ private:
     std::ostream& out_;
     PilotOptions options_;
     std::optional<TempFolder> documents_;
+    std::unique_ptr<LoopbackServer> loopback_;
+    std::vector<LoopbackServer::Request> requests_;
     std::optional<std::string> trouble_;
     std::optional<Run> run_;
     Action beforeStep_, afterStep_;
