@@ -117,6 +117,13 @@ private:
         password_->setLimit(kFieldLimit);
         password_->mascheraOnOff();
         if (!loggedIn_) buildEye();
+        // Return goes on from the address to the password, and from there sends the form.
+        email_->realTextField->onInput.add([this](InputPhase phase) {
+            if (phase == InputPhase::submitted) password_->focus();
+        });
+        password_->realTextField->onInput.add([this](InputPhase phase) {
+            if (phase == InputPhase::submitted && isFilled()) confirm();
+        });
 
         resetLink_ = createOutlinedText(this, kResetLinkText, kFormX, kResetY, 14, kFieldWidth);
         resetLink_->setFillColor(kLinkColour);
@@ -207,10 +214,13 @@ private:
         return utf8::length(email_->getText()) >= kShortestAddress && isEmailAddress(email_->getText());
     }
 
+    bool isFilled() const {
+        return !loggedIn_ && isAddressReady() && utf8::length(password_->getText()) >= kShortestPassword;
+    }
+
     void refresh() {
         delete_->isVisible = loggedIn_;
-        confirm_->isVisible =
-            !loggedIn_ && isAddressReady() && utf8::length(password_->getText()) >= kShortestPassword;
+        confirm_->isVisible = isFilled();
         resetLink_->isVisible = !loggedIn_ && isAddressReady();
     }
 
@@ -228,7 +238,7 @@ private:
     }
 
     void confirm() {
-        if (mode_ == Mode::none) return;
+        if (mode_ == Mode::none || isLoading()) return;
         showLoading();
         const std::string email = email_->getText();
         const Step step = mode_ == Mode::creating ? Step::creation : Step::login;

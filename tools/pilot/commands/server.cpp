@@ -37,17 +37,19 @@ void answers(Pilot& pilot, Arguments&) {
     }
 }
 
-/// asked API [TEXT]: takes the oldest request of that call that no command has taken yet; its body holds
-/// TEXT.
+/// asked API [TEXT]: takes the oldest request of that call that no command has taken yet; its body or one of
+/// its headers holds TEXT.
 void asked(Pilot& pilot, Arguments& arguments) {
     server(pilot);
     const std::string api = arguments.word(), text = arguments.isEmpty() ? "" : arguments.rest();
     auto& requests = pilot.requests();
     const auto found = std::ranges::find(requests, api, &LoopbackServer::Request::api);
     if (found == requests.end()) throw PilotFailure(concat("the game did not ask for ", api));
-    const std::string body = found->body;
+    const LoopbackServer::Request request = std::move(*found);
     requests.erase(found);
-    if (!text.empty() && body.find(text) == std::string::npos)
+    const auto holds = [&text](const std::string& part) { return part.find(text) != std::string::npos; };
+    if (!holds(request.body) &&
+        std::ranges::none_of(request.headers, holds, [](const auto& header) { return header.second; }))
         throw PilotFailure(concat("the request for ", api, " does not hold ", text));
 }
 
