@@ -1,4 +1,4 @@
-// The loopback server lives with the tools, since pilot scripts are served by it too.
+// The loopback game server lives with the tools, since pilot scripts talk to it too.
 #pragma once
 
 #include "loopback/loopbackServer.h"

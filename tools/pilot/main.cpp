@@ -24,8 +24,6 @@ void declareOptions(CLI::App& command, PilotOptions& options, std::string& scrip
                        "The folder of the saves (default: a new empty one)");
     command.add_option("--resources", options.resources, "The resource folder (default: the built one)");
     command.add_option("--server", options.server, "The game server's address (default: none)");
-    command.add_flag("--loopback", options.loopback,
-                     "Answer the game from a server on this machine, which the script sets up");
     command.add_option("--link", options.link, "A link to open the game with");
     command.add_option("--level", options.level, "A level file to enter in place of the first scene");
     command.add_option(
@@ -36,6 +34,11 @@ void declareOptions(CLI::App& command, PilotOptions& options, std::string& scrip
         "Of the picture in pixels (default: 800x400)");
     command.add_flag("--simulator", options.simulator, "Run as the simulator rather than as a device");
     command.add_flag("--quiet", options.quiet, "Leave out the game's log");
+    command
+        .add_flag(
+            "--loopback", options.loopback,
+            "Talk to a game server of the pilot's own, which answers as the script's answer commands say")
+        ->excludes(command.get_option("--server"));
 }
 
 void play(const PilotOptions& options, const std::string& script) {

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "loopback/loopbackServer.h"
 #include "platform/system/run.h"
@@ -26,7 +28,7 @@ struct PilotOptions {
     int width = 800, height = 400;
     bool simulator = false;
     bool quiet = false;     ///< Keeps the game's log off standard output.
-    bool loopback = false;  ///< A server on this machine answers the game, as the script tells it.
+    bool loopback = false;  ///< The game talks to a server of the pilot's own, which `answer` instructs.
 };
 
 /// A command failed, or the game hit an error or asked for something that does not exist.
@@ -41,6 +43,7 @@ public:
     static constexpr int kTapFinger = 1;
 
     explicit Pilot(const PilotOptions& options = {}, std::ostream& out = std::cout);
+    ~Pilot();
 
     /// One line of a script.
     void execute(std::string_view line);
@@ -61,9 +64,9 @@ public:
     void watchSteps(Action before, Action after);
 
     Run& run() { return *run_; }
-    /// Null without `loopback`.
+    /// The pilot's own game server, with `--loopback`; null otherwise.
     LoopbackServer* loopback() { return loopback_.get(); }
-    /// What the game asked the loopback server that no command has looked at yet, oldest first.
+    /// What the game asked the loopback server that no command has taken yet, oldest first.
     std::vector<LoopbackServer::Request>& requests();
     const PilotOptions& options() const { return options_; }
     std::ostream& out() { return out_; }

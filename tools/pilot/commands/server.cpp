@@ -1,9 +1,11 @@
-// The loopback server of `--loopback`: what it answers, waiting for its answers, and what the game asked it.
+// What the pilot's own game server answers, with --loopback, and what the game asked it.
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 
+#include "base/base.h"
+#include "loopback/loopbackServer.h"
 #include "pilot/commands/commands.h"
-#include "platform/core/log.h"
 #include "platform/system/network.h"
 
 namespace mirefall {
@@ -12,22 +14,36 @@ namespace {
 /// Real time, since the answers come over a socket and not in frames.
 constexpr auto kLongestWait = std::chrono::seconds(10);
 
-LoopbackServer& server(Pilot& pilot) {
+LoopbackServer& server(Pilot& pilot, std::string_view command) {
     if (!pilot.loopback())
-        throw PilotFailure("there is no server of the pilot's own: start it with --loopback");
+        throw PilotFailure(concat(command, " needs the pilot's own server: start it with --loopback"));
     return *pilot.loopback();
 }
 
-/// answer API STATUS BODY: from now on the server answers that call so; BODY need not be JSON.
+/// `answer API JSON`: every later call of that API gets that body; `answer API none` fails them again.
 void answer(Pilot& pilot, Arguments& arguments) {
+    LoopbackServer& loopback = server(pilot, "answer");
     const std::string api = arguments.word();
-    const int status = arguments.count();
-    server(pilot).answerWith(api, {.body = arguments.rest(), .status = status});
+    const std::string body = arguments.rest();
+    constexpr int kNotFound = 404;
+    if (body == "none") return loopback.answerWith(api, {.body = "{}", .status = kNotFound});
+    if (nlohmann::json::parse(body, nullptr, false).is_discarded())
+        throw PilotFailure(concat("the answer to ", api, " is no JSON: ", body));
+    loopback.answerWith(api, {.body = body});
 }
 
-/// Runs frames until every request has had its answer.
+/// `answer-as API STATUS BODY`: as a server gone wrong may answer, with any status and a body that need not
+/// be JSON.
+void answerAs(Pilot& pilot, Arguments& arguments) {
+    LoopbackServer& loopback = server(pilot, "answer-as");
+    const std::string api = arguments.word();
+    const int status = arguments.count();
+    loopback.answerWith(api, {.body = arguments.rest(), .status = status});
+}
+
+/// Runs frames until every request has had its answer, also those that an answer asked for in turn.
 void answers(Pilot& pilot, Arguments&) {
-    server(pilot);
+    server(pilot, "answers");
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
     while (network::pending() > 0) {
         if (std::chrono::steady_clock::now() > deadline)
@@ -37,10 +53,10 @@ void answers(Pilot& pilot, Arguments&) {
     }
 }
 
-/// asked API [TEXT]: takes the oldest request of that call that no command has taken yet; its body or one of
-/// its headers holds TEXT.
+/// `asked API [TEXT]`: takes the oldest request of that call that no command has taken yet; its body or one
+/// of its headers holds TEXT.
 void asked(Pilot& pilot, Arguments& arguments) {
-    server(pilot);
+    server(pilot, "asked");
     const std::string api = arguments.word(), text = arguments.isEmpty() ? "" : arguments.rest();
     auto& requests = pilot.requests();
     const auto found = std::ranges::find(requests, api, &LoopbackServer::Request::api);
@@ -53,9 +69,9 @@ void asked(Pilot& pilot, Arguments& arguments) {
         throw PilotFailure(concat("the request for ", api, " does not hold ", text));
 }
 
-/// not-asked API: no request of that call waits to be taken.
+/// `not-asked API`: no request of that call waits to be taken.
 void notAsked(Pilot& pilot, Arguments& arguments) {
-    server(pilot);
+    server(pilot, "not-asked");
     const std::string api = arguments.word();
     if (std::ranges::any_of(pilot.requests(), [&](const auto& request) { return request.api == api; }))
         throw PilotFailure(concat("the game asked for ", api));
@@ -64,7 +80,11 @@ void notAsked(Pilot& pilot, Arguments& arguments) {
 }  // namespace
 
 CommandTable serverCommands() {
-    return {{"answer", answer}, {"answers", answers}, {"asked", asked}, {"not-asked", notAsked}};
+    return {{"answer", answer},
+            {"answer-as", answerAs},
+            {"answers", answers},
+            {"asked", asked},
+            {"not-asked", notAsked}};
 }
 
 }  // namespace mirefall
