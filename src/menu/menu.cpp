@@ -4,6 +4,7 @@
 
 #include "base/base.h"
 #include "base/save/battery.h"
+#include "base/services/notifiche.h"
 #include "media/effects/effect.h"
 #include "media/images/animations.h"
 #include "media/sound/soundMng.h"
@@ -87,7 +88,7 @@ void Menu::create(Group* view) {
     animations::initFader(mainFrame);
     animations::fader()->alpha = 1;
     animations::fadeIn(kFadeIn);
-    // TODO: set up the local notifications.
+    notifiche::init();
     util::state().isOnMenu = true;
     noteCountry();
     mostraPopupRecensioni();

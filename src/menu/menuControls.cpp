@@ -77,12 +77,6 @@ bool collezionabiliNuovi() {
                                [](const auto& entry) { return entry.second == 1; });
 }
 
-/// The yellow look taken back: the label's shine goes and the box is as it was made.
-void plainStyle(MenuButton* button) {
-    disabilitaBottone(button);
-    abilitaBottone(button, true);
-}
-
 }  // namespace
 
 void Menu::buildIcons() {

@@ -332,7 +332,7 @@ TEST_F(ServerTest, EveryCallLivesThroughBadAnswersAndNamesThemOnce) {
         {"huge numbers",
          {everyKeyHolding(-1e308)},
          true,
-         {"getKing", "getCharts", "getStatsScelte", "loadServerSettings", "getProgressi"}},
+         {"getKing", "getCharts", "getStatsScelte", "loadServerSettings", "getProgressi", "riscattaCodice"}},
         {"lists", {everyKeyHolding(Json::array({1}))}, true, readers},
         {"objects",
          {everyKeyHolding(Json{{"a", 1}})},

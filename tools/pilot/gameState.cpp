@@ -7,6 +7,7 @@
 #include "media/images/smartSprite.h"
 #include "pilot/screenTexts.h"
 #include "platform/display/screen.h"
+#include "platform/system/device.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
 #include "world/control.h"
@@ -130,6 +131,18 @@ json levelState() {
     };
 }
 
+/// Reminders left with the device's notification service, by the slot their data names.
+json reminders(const std::vector<LocalNotification>& list) {
+    json described = json::array();
+    for (const LocalNotification& reminder : list) {
+        const json data = json::parse(reminder.data, nullptr, false);
+        described.push_back({{"slot", data.is_object() ? data.value("slot", "") : ""},
+                             {"text", reminder.text},
+                             {"inSeconds", reminder.inSeconds}});
+    }
+    return described;
+}
+
 }  // namespace
 
 json gameState() {
@@ -143,6 +156,8 @@ json gameState() {
         {"settings", json::parse(gameProgress::settings().toJson())},
         {"texts", texts},
         {"level", levelState()},
+        {"reminders", reminders(device::requests().notifications)},
+        {"remindersShown", reminders(device::requests().shownNotifications)},
     };
 }
 

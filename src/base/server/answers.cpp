@@ -181,7 +181,11 @@ std::optional<std::string> progressCopy(const Json& answer, Faults& faults) {
 std::optional<int> coinsGranted(const Json& answer, Faults& faults) {
     const Json& total = json::at(answer, "tot");
     if (total.is_boolean()) return std::nullopt;
-    return Reader(faults).optionalInteger(answer, "tot");
+    Reader read(faults);
+    const std::optional<int> coins = read.optionalInteger(answer, "tot");
+    // A grant cannot take coins away.
+    read.note("tot", !coins || *coins >= 0);
+    return coins && *coins >= 0 ? coins : std::nullopt;
 }
 
 }  // namespace mirefall::tambAPI::answers

@@ -1,6 +1,7 @@
 #include "play/hud/hud.h"
 
 #include "base/base.h"
+#include "base/services/notifiche.h"
 #include "figures/boosts/risorse.h"
 #include "media/images/smartSprite.h"
 #include "platform/platform.h"
@@ -265,9 +266,8 @@ void offerNotifications() {
     if (gameProgress::tmp().tutorialMode || settings.notifiche ||
         gameProgress::progress().currLvl <= kLevelsBeforeNotificationsPrompt)
         return;
-    // TODO: have a yes schedule the reminders.
     if (std::exchange(settings.flags.chiediNotifiche, false))
-        util::makeTimer(1000ms, [] { mostraPopupNotifiche({}); });
+        util::makeTimer(1000ms, [] { mostraPopupNotifiche(notifiche::init); });
 }
 
 }  // namespace
