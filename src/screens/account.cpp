@@ -2,6 +2,7 @@
 
 #include "base/base.h"
 #include "base/save/battery.h"
+#include "base/services/notifiche.h"
 #include "platform/core/utf8.h"
 #include "platform/platform.h"
 #include "story/obbiettivi.h"
@@ -321,7 +322,8 @@ private:
         gameProgress::newSettings();
         gameProgress::settings().tutorial = true;
         gameProgress::saveSettings();
-        // TODO: drop the account reminders with notifiche::cancellaAccount() once the reminders are in.
+        // The fresh settings have reminders off, so the account's warnings go with the rest.
+        notifiche::cancellaAccount();
         reloadLanguage();
         closeNow();
         reloadScene();

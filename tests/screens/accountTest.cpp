@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "base/services/notifiche.h"
 #include "base/util/json.h"
+#include "platform/system/device.h"
 #include "platform/system/network.h"
 #include "screens/account.h"
 #include "support/loopbackServer.h"
@@ -139,6 +141,26 @@ TEST_F(AccountTest, ThePasswordAndTheTokenStayOutOfTheLogAndOffTheScreen) {
     EXPECT_TRUE(shown("bo@example.com"));
     EXPECT_TRUE(shown(txtMng::getStory(91)));
     EXPECT_FALSE(shown(txtMng::getStory(87)));
+}
+
+TEST_F(AccountTest, ADeletionTakesTheAccountsWarningsAwayWithIt) {
+    const auto warnings = [] {
+        return std::ranges::count_if(device::requests().notifications, [](const LocalNotification& reminder) {
+            return reminder.data.find("notifica_cancellazione_account") != std::string::npos;
+        });
+    };
+    gameProgress::settings().notifiche = true;
+    gameProgress::settings().chiaveAPI = tambAPI::chiave() = "tok";
+    notifiche::init();
+    ASSERT_EQ(warnings(), 2);
+
+    server.answerWith("eliminaUtente", {"{}"});
+    open();
+    press(txtMng::getStory(91));
+    press(txtMng::getStory(18));
+    settle();
+    EXPECT_TRUE(tambAPI::chiave().empty());
+    EXPECT_EQ(warnings(), 0);
 }
 
 TEST_F(AccountTest, TheResetLinkSendsTheMailInTheCurrentLanguage) {
