@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <thread>
 
 #include "base/base.h"
@@ -88,6 +89,24 @@ TEST(Replaying, TheSameSeedAndScriptGiveTheSameState) {
     EXPECT_EQ(stateAfterAFight(7), first);
     // The zombies stagger at random, so a state that left them out could not tell these apart.
     EXPECT_NE(stateAfterAFight(8), first);
+}
+
+TEST(Routes, TheHerosWalkIsWrittenEveryTenthFrame) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / concat("route", getpid());
+    std::ostringstream out;
+    Pilot pilot({.level = "content/lib/src/scenes/livelli/1/home.json", .quiet = true}, out);
+    std::istringstream script(concat("until ready\nuntil text 1002\nkey back\nskip-dialogue\nroute ",
+                                     file.string(), "\nkey-down right\nwait 60\nkey-up right\n"));
+    pilot.play(script);
+    std::ifstream lines(file);
+    std::vector<std::pair<double, double>> route;
+    for (double x, y; lines >> x >> y;) route.emplace_back(x, y);
+    std::filesystem::remove(file);
+    ASSERT_GE(route.size(), 3u);
+    // Offsets from the floor's centre, as in the level file: he starts at its start and walks right.
+    EXPECT_NEAR(route.front().first, -560, 60);
+    EXPECT_NEAR(route.front().second, -200, 60);
+    EXPECT_GT(route.back().first, route.front().first + 60);
 }
 
 TEST_F(Piloting, WanderingFailsOnAnErrorNamingTheFrame) {

@@ -10,6 +10,7 @@
 #include "platform/system/device.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
+#include "play/update/hunters.h"
 #include "world/control.h"
 #include "world/guns.h"
 #include "world/inventory.h"
@@ -74,6 +75,7 @@ json levelState() {
     ch["powerOn"] = scene->ch->powerOn;
     // What clings to him: the pest that rides him, by id.
     ch["gatto"] = scene->ch->gatto ? json(scene->ch->gatto->id) : json();
+    ch["bitesTaken"] = scene->ch->bitesTaken;
     json boosts = json::array();
     for (const auto& [name, record] : scene->boost)
         boosts.push_back({{"tipo", name}, {"time", record->time}});
@@ -110,6 +112,11 @@ json levelState() {
         {"ch", ch},
         {"inventory", inventory::keys()},
         {"kills", scene->kills},
+        {"hunters", checkZombieKillRatio()},
+        {"endBoard", scene->endBoard ? json{{"rating", scene->endBoard->rating},
+                                            {"stars", scene->endBoard->stars},
+                                            {"hunters", scene->endBoard->hunters}}
+                                     : json()},
         {"armiUsate", scene->armiUsate},
         {"boost", boosts},
         {"amiciCombattivi", scene->amiciCombattivi},
