@@ -81,7 +81,7 @@ void Menu::create(Group* view) {
     buildButtons();
     refresh_ = util::makeTimer(
         100ms, [this] { aggiornaStats(); }, kForever);
-    // TODO: start the event machinery.
+    timedEvents::start(*this);
     if (util::state().goToConfigura) firstRun();
 
     util::state().aScene = this;
@@ -95,7 +95,7 @@ void Menu::create(Group* view) {
 }
 
 void Menu::destroy() {
-    // TODO: remove the event machinery's resume listener.
+    timedEvents::stop(*this);
     news.lifetime.end();
     settings::hideIfShowed();
     if (scenario) scenario->free();

@@ -145,7 +145,7 @@ void Menu::buildButtons() {
     Progress& progress = gameProgress::progress();
     progress.perc = menuStats::completamento(progress);
     addUnderLabel(btnGioca, menuStats::etichettaCompletamento(progress.perc));
-    // TODO: the events button (text 4) in the right column's last row, once events exist.
+    timedEvents::buildButton(*this, kRightColumn, row(2));
 
     disabilitaBottone(btnGioca);
     disabilitaBottone(btnSopravvivenza);
@@ -161,6 +161,7 @@ void Menu::aggiornaStats() {
     else
         abilitaBottone(btnSopravvivenza);
     if (batteria->label->isVisible) batteria->infinito();
+    if (util::state().goToConfigura) disabilitaBottone(eventi.button);
 }
 
 void Menu::apriObbiettivi() {

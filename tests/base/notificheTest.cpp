@@ -43,7 +43,9 @@ public:
     void nextEventIn(std::string_view seconds, bool isHeld = false) {
         server.answerWith(
             "getProsismoEvento",
-            {.body = concat(R"({"evento":{"secondi_a_inizio":)", seconds, "}}"), .isHeld = isHeld});
+            {.body = concat(R"({"evento":{"descrizione":"Natale","isAttivo":false,"secondi_a_fine":1e9,)",
+                            R"("secondi_a_inizio":)", seconds, "}}"),
+             .isHeld = isHeld});
     }
     static std::vector<Reminder> scheduled() {
         std::vector<Reminder> out;

@@ -83,6 +83,26 @@ std::string stateAfterAFight(std::uint64_t seed) {
     return out.str();
 }
 
+TEST(PilotServer, SentFindsTheCallsSinceTheLastAndTheValuesTheySent) {
+    std::ostringstream out;
+    Pilot pilot({.quiet = true, .loopback = true}, out);
+    pilot.until("the first scene", [] { return scenes::current() != nullptr; });
+    tambAPI::postStat("tutorial");
+    const auto failure = [&](std::string_view line) -> std::string {
+        try {
+            pilot.execute(line);
+        } catch (const PilotFailure& failed) {
+            return failed.what();
+        }
+        return {};
+    };
+    EXPECT_THAT(failure(R"(sent postStat {"chiave": "shop"})"), HasSubstr("never with"));
+    tambAPI::postStat("tutorial");
+    EXPECT_EQ(failure(R"(sent postStat {"chiave": "tutorial"})"), "");
+    EXPECT_THAT(failure("sent postStat"), HasSubstr("did not call")) << "the last took it";
+    EXPECT_THAT(failure("sent postStat {"), HasSubstr("object"));
+}
+
 TEST(Replaying, TheSameSeedAndScriptGiveTheSameState) {
     const std::string first = stateAfterAFight(7);
     EXPECT_THAT(first, HasSubstr(R"("isAttivo":true)"));

@@ -32,8 +32,8 @@ std::string pageOf(const std::string& kind) {
     return kind;
 }
 
-/// Every kind of zombie the level makes: its zombies, and the classes and kinds its spawners and stretchers
-/// draw.
+/// Every kind of zombie the level makes: its zombies, the classes and kinds its spawners and stretchers draw,
+/// and the dog that a kennel lets out.
 std::set<std::string> kindsOf(const Record& schema) {
     std::set<std::string> kinds;
     for (const Record& zombie : expandedEntries(schema, "zombies"))
@@ -45,6 +45,7 @@ std::set<std::string> kindsOf(const Record& schema) {
                                                    ? std::vector<std::string>{record.text(key)}
                                                    : record.texts(key))
                     kinds.insert(each);
+            if (key == "contieneZombie" && record.text(key) == "dog") kinds.insert("dog");
             if (record.isRecord(key)) walk(record.record(key));
             if (record.isList(key))
                 for (const Record& entry : record.list(key)) walk(entry);

@@ -117,6 +117,7 @@ json levelState() {
                                             {"stars", scene->endBoard->stars},
                                             {"hunters", scene->endBoard->hunters}}
                                      : json()},
+        {"quantiDolci", scene->quantiDolci},
         {"armiUsate", scene->armiUsate},
         {"boost", boosts},
         {"amiciCombattivi", scene->amiciCombattivi},

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "play/extras/extraItems.h"
 #include "play/hud/combo.h"
+#include "play/hud/eventCountdown.h"
 #include "play/hud/torchBattery.h"
 #include "play/leaving.h"
 #include "play/update/hunters.h"
@@ -280,7 +281,7 @@ void setUpHud() {
     addShakeHint();
     addButtons();
     offerNotifications();
-    // TODO: an event's countdown and its counter of sweets.
+    if (util::state().isEvento) setUpEventCountdown();
 }
 
 void apriChatAutomatica(Action poi) {
