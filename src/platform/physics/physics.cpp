@@ -226,9 +226,39 @@ void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits) {
     });
 }
 
+// The world holds few shapes at a time, as bodies far from the hero sleep disabled, while the lines that
+// zombies look along are long: trying each shape's box in turn costs less than Box2D's walk down its tree.
+// The boxes and tests are Box2D's own, so the same shapes are hit at the same fractions, only in another
+// order, which a walk does not depend on.
 void walkRay(Vec2 from, Vec2 to, RayWalk& walk) {
-    castRay(from, to, [&](const BodyState& state, float fraction) {
-        return walk.hit(*state.node, fraction, state.serial);
+    if (!isUsable(from) || !isUsable(to)) return;
+    const b2Vec2 start = toMetres(from), end = toMetres(to);
+    if ((end - start).Length() <= b2_epsilon) return;
+    b2Vec2 along = end - start;
+    along.Normalize();
+    const b2Vec2 across = b2Cross(1.0f, along), acrossSize = b2Abs(across);
+    PhysicsWorld& world = physicsWorld();
+    world.walk([&] {
+        const b2BroadPhase& broadPhase = world.box().GetContactManager().m_broadPhase;
+        b2RayCastInput input{start, end, 1};
+        b2AABB reach{b2Min(start, end), b2Max(start, end)};
+        for (const PhysicsWorld::Proxy& proxy : world.proxies()) {
+            const b2AABB& box = broadPhase.GetFatAABB(proxy.id);
+            if (!b2TestOverlap(box, reach)) continue;
+            if (b2Abs(b2Dot(across, start - box.GetCenter())) - b2Dot(acrossSize, box.GetExtents()) > 0.0f)
+                continue;
+            b2RayCastOutput output;
+            if (!proxy.fixture->RayCast(&output, input, proxy.child)) continue;
+            const BodyState& state = stateOf(proxy.fixture);
+            if (!state.isPresent()) continue;
+            const float clip = walk.hit(*state.node, output.fraction, state.serial);
+            if (clip == 0.0f) return;
+            if (clip > 0.0f) {
+                input.maxFraction = clip;
+                const b2Vec2 near = start + clip * (end - start);
+                reach = {b2Min(start, near), b2Max(start, near)};
+            }
+        }
     });
 }
 

@@ -31,8 +31,29 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::renewBox(b2Vec2 gravity) {
+    proxiesChanged();
     box_ = std::make_unique<b2World>(gravity);
     box_->SetContactListener(this);
+}
+
+const std::vector<PhysicsWorld::Proxy>& PhysicsWorld::proxies() {
+    const b2BroadPhase& broadPhase = box_->GetContactManager().m_broadPhase;
+    if (!areProxiesStale_ && std::ssize(proxies_) == broadPhase.GetProxyCount()) return proxies_;
+    struct Gather {
+        bool QueryCallback(int id) {
+            const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(id));
+            list.push_back({proxy.fixture, proxy.childIndex, id});
+            return true;
+        }
+        const b2BroadPhase& broadPhase;
+        std::vector<Proxy>& list;
+    };
+    proxies_.clear();
+    Gather gather{broadPhase, proxies_};
+    constexpr float kEverywhere = 1e30f;
+    broadPhase.Query(&gather, b2AABB{{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}});
+    areProxiesStale_ = false;
+    return proxies_;
 }
 
 BodyState* PhysicsWorld::add(Node& node) {
@@ -49,7 +70,10 @@ void PhysicsWorld::remove(BodyState& gone) {
     // A node that is being deleted cannot be held for the news that its contacts ended.
     if (gone.node->useCount() == 0) gone.node = nullptr;
     whenFree([this, state = Ref<BodyState>(&gone), held = Ref<Node>(gone.node)] {
-        if (state->body) box_->DestroyBody(std::exchange(state->body, nullptr));
+        if (state->body) {
+            box_->DestroyBody(std::exchange(state->body, nullptr));
+            proxiesChanged();
+        }
         if (state->slot >= bodies_.size() || bodies_[state->slot] != state) return;  // Dropped by a stop.
         bodies_.back()->slot = state->slot;
         std::swap(bodies_[state->slot], bodies_.back());

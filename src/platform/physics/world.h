@@ -84,6 +84,17 @@ public:
         release();
     }
 
+    /// One shape's entry in Box2D's broad phase.
+    struct Proxy {
+        b2Fixture* fixture;
+        int child;
+        int id;
+    };
+    /// Every shape that the broad phase holds now, in no order. Valid until shapes come or go.
+    const std::vector<Proxy>& proxies();
+    /// Shapes were made, or bodies destroyed, enabled or disabled: the list of proxies is gathered again.
+    void proxiesChanged() { areProxiesStale_ = true; }
+
     BodyState* add(Node& node);
     void remove(BodyState& state);
     void removeAll();
@@ -114,6 +125,8 @@ private:
 
     std::unique_ptr<b2World> box_;
     std::vector<Ref<BodyState>> bodies_, moved_;
+    std::vector<Proxy> proxies_;
+    bool areProxiesStale_ = true;
     std::vector<std::function<void()>> waiting_;
     std::vector<EndedContact> ended_;
     std::unordered_set<b2Contact*> unannounced_;  ///< Began on a body that was already going.
