@@ -102,6 +102,7 @@ void Body::setType(BodyType type) {
     if (!state_ || std::exchange(state_->type, type) == type) return;
     changeWhenFree(state_, [type](b2Body& body) {
         body.SetType(boxType(type));
+        physicsWorld().proxiesMoved();
         physicsWorld().stir(body);
     });
 }

@@ -36,23 +36,42 @@ void PhysicsWorld::renewBox(b2Vec2 gravity) {
     box_->SetContactListener(this);
 }
 
-const std::vector<PhysicsWorld::Proxy>& PhysicsWorld::proxies() {
+const PhysicsWorld::Proxies& PhysicsWorld::proxies() {
     const b2BroadPhase& broadPhase = box_->GetContactManager().m_broadPhase;
-    if (!areProxiesStale_ && std::ssize(proxies_) == broadPhase.GetProxyCount()) return proxies_;
-    struct Gather {
-        bool QueryCallback(int id) {
-            const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(id));
-            list.push_back({proxy.fixture, proxy.childIndex, id});
-            return true;
+    std::vector<Proxy>& list = proxies_.list;
+    if (areProxiesStale_ || std::ssize(list) != broadPhase.GetProxyCount()) {
+        struct Gather {
+            bool QueryCallback(int id) {
+                const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(id));
+                list.push_back({proxy.fixture, proxy.childIndex, id});
+                return true;
+            }
+            const b2BroadPhase& broadPhase;
+            std::vector<Proxy>& list;
+        };
+        list.clear();
+        Gather gather{broadPhase, list};
+        constexpr float kEverywhere = 1e30f;
+        broadPhase.Query(&gather, b2AABB{{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}});
+        areProxiesStale_ = false;
+        areBoxesStale_ = true;
+    }
+    if (areBoxesStale_) {
+        // The padding lies beyond anything that a usable ray can reach.
+        constexpr float kFarAway = 1e30f;
+        const std::size_t size =
+            (list.size() + Proxies::kBoxBatch - 1) / Proxies::kBoxBatch * Proxies::kBoxBatch;
+        for (std::vector<float>* corner : {&proxies_.lowX, &proxies_.lowY, &proxies_.highX, &proxies_.highY})
+            corner->assign(size, kFarAway);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const b2AABB& box = broadPhase.GetFatAABB(list[i].id);
+            proxies_.lowX[i] = box.lowerBound.x;
+            proxies_.lowY[i] = box.lowerBound.y;
+            proxies_.highX[i] = box.upperBound.x;
+            proxies_.highY[i] = box.upperBound.y;
         }
-        const b2BroadPhase& broadPhase;
-        std::vector<Proxy>& list;
-    };
-    proxies_.clear();
-    Gather gather{broadPhase, proxies_};
-    constexpr float kEverywhere = 1e30f;
-    broadPhase.Query(&gather, b2AABB{{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}});
-    areProxiesStale_ = false;
+        areBoxesStale_ = false;
+    }
     return proxies_;
 }
 
@@ -126,6 +145,7 @@ void PhysicsWorld::catchUp() {
         state->lastPosition = position;
         state->lastAngle = angle;
         state->body->SetTransform(position, angle);
+        proxiesMoved();
         stir(*state->body);
     }
     moved_.clear();
@@ -151,6 +171,7 @@ void PhysicsWorld::step() {
         if (state->node->rotation != state->lastRotation) markMoved(*state);
     walk([this] {
         box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
+        proxiesMoved();
         moveNodes();
     });
     announceEnded();

@@ -90,10 +90,18 @@ public:
         int child;
         int id;
     };
-    /// Every shape that the broad phase holds now, in no order. Valid until shapes come or go.
-    const std::vector<Proxy>& proxies();
-    /// Shapes were made, or bodies destroyed, enabled or disabled: the list of proxies is gathered again.
-    void proxiesChanged() { areProxiesStale_ = true; }
+    /// Every shape that the broad phase holds now, in no order, and beside them copies of the broad phase's
+    /// boxes around them, corner by corner, padded with boxes far away to a whole number of `kBoxBatch`.
+    struct Proxies {
+        static constexpr std::size_t kBoxBatch = 8;
+        std::vector<Proxy> list;
+        std::vector<float> lowX, lowY, highX, highY;
+    };
+    const Proxies& proxies();
+    /// Shapes were made, or bodies destroyed, enabled or disabled: the list is gathered again.
+    void proxiesChanged() { areProxiesStale_ = areBoxesStale_ = true; }
+    /// Shapes may have moved, and Box2D with them their boxes: those are copied again.
+    void proxiesMoved() { areBoxesStale_ = true; }
 
     BodyState* add(Node& node);
     void remove(BodyState& state);
@@ -125,8 +133,8 @@ private:
 
     std::unique_ptr<b2World> box_;
     std::vector<Ref<BodyState>> bodies_, moved_;
-    std::vector<Proxy> proxies_;
-    bool areProxiesStale_ = true;
+    Proxies proxies_;
+    bool areProxiesStale_ = true, areBoxesStale_ = true;
     std::vector<std::function<void()>> waiting_;
     std::vector<EndedContact> ended_;
     std::unordered_set<b2Contact*> unannounced_;  ///< Began on a body that was already going.

@@ -243,8 +243,9 @@ TEST_F(Physics, AWalkHearsTheHitsOfTheSortedListAsShapesComeAndGo) {
     }
     const auto compare = [&](const char* when) {
         for (int i = 0; i < 24; ++i) {
-            const Vec2 from{-250.0 + i * 3, -180.0 + (i * 29) % 360},
-                to{250.0 - (i * 13) % 90, 170.0 - i * 14};
+            // The first passes through where one box is moved to.
+            const Vec2 from = i ? Vec2{-250.0 + i * 3, -180.0 + (i * 29) % 360} : Vec2{-250, 12},
+                       to = i ? Vec2{250.0 - (i * 13) % 90, 170.0 - i * 14} : Vec2{250, 8};
             const std::vector<RayHit> sorted = physics::rayCast(from, to);
             Hits all(false), nearest(true);
             physics::walkRay(from, to, all);
@@ -265,10 +266,11 @@ TEST_F(Physics, AWalkHearsTheHitsOfTheSortedListAsShapesComeAndGo) {
     };
     step();
     compare("at first");
+    boxes[5]->setPosition(-20, 10);
+    compare("with one moved");
     for (int i = 0; i < 30; i += 3) boxes[i]->body().setActive(false);
     boxes[4]->remove();
-    boxes[5]->setPosition(-20, 10);
-    compare("with some switched off, one gone and one moved");
+    compare("with some switched off and one gone");
     for (int i = 0; i < 30; i += 6) boxes[i]->body().setActive(true);
     boxes.push_back(wall(0, 0));
     step();
