@@ -32,6 +32,8 @@ void albero(Ostacolo& object);
 void orda(Ostacolo& object);
 /// A spot onto which supplies and zombies fall at a steady beat.
 void dispenser(Ostacolo& object);
+/// A source of light on the floor that shines a beam straight up, which pushable blocks turn aside.
+void luceMaya(Ostacolo& source);
 
 // On the ground.
 

@@ -17,7 +17,6 @@ struct Kind {
     void (*build)(Ostacolo&);
 };
 
-// TODO: light beams.
 constexpr Kind kKinds[] = {
     {"arredo", kinds::arredo},
     {"assi", kinds::assi},
@@ -49,6 +48,7 @@ constexpr Kind kKinds[] = {
     {"testo", kinds::testo},
     {"ragnatela", kinds::ragnatela},
     {"cavi", kinds::cavi},
+    {"luceMaya", kinds::luceMaya},
 
 };
 

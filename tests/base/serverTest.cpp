@@ -192,6 +192,34 @@ TEST_F(ServerTest, AnswersAreDecodedTolerantly) {
     EXPECT_FALSE(answerTo(eliminaUtente, R"({"token":"x"})").value().isRefused());
 }
 
+// News come whole or not at all: a branch without its number or its lowest version would clear the stored
+// one. Having no news at all is no fault.
+TEST_F(ServerTest, NewsWithAHoleCountAsNone) {
+    struct Case {
+        const char* body;
+        bool isNews, isBad;
+    };
+    for (const auto& [body, isNews, isBad] : {
+             Case{R"({"news":{"news":{"Android":{"date":3,"minV":"1.0","EN":["a"]}}}})", true, false},
+             {R"({})", false, false},
+             {R"({"news":null})", false, false},
+             {R"({"news":{"news":{"Android":{"date":3,"EN":["a"]}}}})", false, true},
+             {R"({"news":{"news":{"Android":{"minV":"1.0","EN":["a"]}}}})", false, true},
+             {R"({"news":{"news":{"Android":{"date":3,"minV":"1.0","EN":"a"}}}})", false, true},
+             {R"({"news":{"news":{"Android":{"date":3,"minV":"1.0","EN":["a",{}]}}}})", false, true},
+             {R"({"news":{"news":{"iOs":{"date":3,"minV":"1.0","EN":["a"]}}}})", false, true},
+             {R"({"news":[]})", false, true},
+         }) {
+        lines.clear();
+        EXPECT_EQ(answerTo(getNews, body).has_value(), isNews) << body;
+        EXPECT_EQ(
+            std::ranges::count_if(
+                lines, [](const std::string& line) { return line.starts_with("Bad answer to getNews:"); }),
+            isBad ? 1 : 0)
+            << body;
+    }
+}
+
 /// A body in which every key that some call reads holds `value`, inside containers of the right kind.
 std::string everyKeyHolding(const Json& value) {
     Json body;

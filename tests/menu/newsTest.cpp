@@ -5,6 +5,7 @@
 #include "base/base.h"
 #include "menu/menu.h"
 #include "pilot/pilot.h"
+#include "platform/input/scrollView.h"
 #include "platform/platform.h"
 #include "platform/system/network.h"
 #include "support/loopbackServer.h"
@@ -74,11 +75,14 @@ public:
 
 const std::string kLong =
     "The old mill is boarded up again. Keep away from the river path after dark, and bring a torch.";
+const std::string kLonger =
+    "Lost: one goat, answers to Biscuit, eats anything. Last seen heading for the "
+    "allotments with a frying pan. Do not approach the pan.";
 
 TEST_F(NewsTest, NewsShowsItsIconBadgeAndLinesWithoutOverlap) {
     server.answerWith("getNews", {concat(R"({"news":{"news":{"iOs":{"date":99,"minV":"9.9.9","EN":["no"]},
         "Android":{"date":7,"minV":"1.0.0","EN":[")",
-                                         kLong, R"(", "Short one.", ")", kLong, R"("]}}}})")});
+                                         kLong, R"(", "Short one.", ")", kLonger, R"("]}}}})")});
     enterMenu();
     EXPECT_TRUE(menu().iconaNews->isVisible);
     EXPECT_TRUE(menu().badgeNews->isVisible);
@@ -88,17 +92,22 @@ TEST_F(NewsTest, NewsShowsItsIconBadgeAndLinesWithoutOverlap) {
 
     resetButtonsCooldown();
     pilot->tap(menu().iconaNews->localToContent());
-    pilot->step(90);
-    EXPECT_FALSE(menu().badgeNews->isVisible);
-    const std::vector<const Text*> lines = labels(stage(), {"News", kLong, "Short one."});
+    pilot->step(2);
+    std::vector<const Text*> lines = labels(stage(), {kLong, "Short one.", kLonger});
     for (const Text* line : lines) ASSERT_TRUE(line);
-    // The first long line and the short one: each starts below the end of the one above.
-    std::vector<double> tops, bottoms;
-    for (const Text* line : {lines[1], lines[2]}) {
-        tops.push_back(line->contentBounds().yMin);
-        bottoms.push_back(line->contentBounds().yMax);
-    }
-    EXPECT_GE(tops[1], bottoms[0]);
+    // Before it scrolls, the first line starts inside the view.
+    const Node* view = lines[0]->parent();
+    while (view && !dynamic_cast<const ScrollView*>(view)) view = view->parent();
+    ASSERT_TRUE(view);
+    EXPECT_GE(lines[0]->contentBounds().yMin, view->contentBounds().yMin - 1);
+
+    pilot->step(88);
+    EXPECT_FALSE(menu().badgeNews->isVisible);
+    lines = labels(stage(), {"News", kLong, "Short one.", kLonger});
+    for (const Text* line : lines) ASSERT_TRUE(line);
+    // A long line, a short one and a long one: each starts below the end of the one above.
+    for (std::size_t below = 2; below < lines.size(); ++below)
+        EXPECT_GE(lines[below]->contentBounds().yMin, lines[below - 1]->contentBounds().yMax) << below;
 
     // A second visit with the same issue raises no badge.
     scenes::gotoScene(kMenuScene);

@@ -20,11 +20,11 @@ struct Opening {
 };
 
 constexpr Opening kChapterOne[] = {
-    {"home", 40109, 40110},         {"garage", 40201, 40203},
-    {"backGardens", 40301, 40303},  {"neighboursHouse", 40401, 40404},
-    {"nursery", 40501, 40505},      {"shopYard", 41600, 41605},
-    {"launderette", 41700, 41705},  {"boilerRoom", 41800, 41803},
-    {"flatsLanding", 41900, 41903}, {"atticFlat", 42000, 42005},
+    {"home", 10109, 10110},         {"garage", 10201, 10203},
+    {"backGardens", 10301, 10303},  {"neighboursHouse", 10401, 10404},
+    {"nursery", 10501, 10505},      {"shopYard", 10600, 10605},
+    {"launderette", 10700, 10705},  {"boilerRoom", 10800, 10803},
+    {"flatsLanding", 10900, 10903}, {"atticFlat", 11000, 11005},
 };
 
 class OpeningFixture {
@@ -106,7 +106,7 @@ TEST_F(OpeningReplay, LeavesTheChatterOut) {
     pilot->execute("until ready");
     // The chatter waits for a tap on each line, so it would keep the how-to away for good.
     pilot->execute(concat("until text ", home.howTo));
-    EXPECT_TRUE(progress().flag("heard40109"));
+    EXPECT_TRUE(progress().flag("heard10109"));
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ void declareOptions(CLI::App& command, PilotOptions& options, std::string& scrip
         "Of the picture in pixels (default: 800x400)");
     command.add_flag("--simulator", options.simulator, "Run as the simulator rather than as a device");
     command.add_flag("--quiet", options.quiet, "Leave out the game's log");
+    command
+        .add_flag(
+            "--loopback", options.loopback,
+            "Talk to a game server of the pilot's own, which answers as the script's answer commands say")
+        ->excludes(command.get_option("--server"));
 }
 
 void play(const PilotOptions& options, const std::string& script) {

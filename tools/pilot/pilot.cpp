@@ -2,6 +2,7 @@
 
 #include "app/entry.h"
 #include "base/base.h"
+#include "loopback/loopbackServer.h"
 #include "pilot/commands/commands.h"
 #include "platform/system/files.h"
 
@@ -46,8 +47,16 @@ Pilot::Pilot(const PilotOptions& options, std::ostream& out) : out_(out), option
         throw PilotFailure(concat("the resource folder ", options_.resources, " does not exist"));
     if (options_.documents.empty()) options_.documents = documents_.emplace().path();
     if (options_.survival && *options_.survival < 1) throw PilotFailure("--survival takes a count from 1");
+    if (options_.loopback) {
+        constexpr int kNotFound = 404;
+        loopback_ = std::make_unique<LoopbackServer>();
+        loopback_->answerWith({.body = "{}", .status = kNotFound});
+        options_.server = loopback_->address();
+    }
     start(enteringLevel(options_.level, options_.survival));
 }
+
+Pilot::~Pilot() = default;
 
 void Pilot::start(Action firstScene) {
     run_.emplace(RunOptions{
@@ -107,6 +116,8 @@ void Pilot::play(std::istream& script) {
 
 void Pilot::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        // The own server answers every request by the next frame, so that a script plays the same each time.
+        if (loopback_) awaitAnswers();
         if (beforeStep_) beforeStep_();
         run_->step();
         if (afterStep_) afterStep_();

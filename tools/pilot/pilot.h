@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,8 @@
 #include "platform/system/tempFolder.h"
 
 namespace mirefall {
+
+class LoopbackServer;
 
 struct PilotOptions {
     std::uint64_t seed = 1;
@@ -24,7 +27,8 @@ struct PilotOptions {
     std::string server, link;
     int width = 800, height = 400;
     bool simulator = false;
-    bool quiet = false;  ///< Keeps the game's log off standard output.
+    bool quiet = false;     ///< Keeps the game's log off standard output.
+    bool loopback = false;  ///< The game talks to a server of the pilot's own, which `answer` instructs.
 };
 
 /// A command failed, or the game hit an error or asked for something that does not exist.
@@ -39,6 +43,7 @@ public:
     static constexpr int kTapFinger = 1;
 
     explicit Pilot(const PilotOptions& options = {}, std::ostream& out = std::cout);
+    ~Pilot();
 
     /// One line of a script.
     void execute(std::string_view line);
@@ -59,6 +64,8 @@ public:
     void watchSteps(Action before, Action after);
 
     Run& run() { return *run_; }
+    /// The pilot's own game server, with `--loopback`; null otherwise.
+    LoopbackServer* loopback() { return loopback_.get(); }
     const PilotOptions& options() const { return options_; }
     std::ostream& out() { return out_; }
 
@@ -70,6 +77,7 @@ private:
     std::ostream& out_;
     PilotOptions options_;
     std::optional<TempFolder> documents_;
+    std::unique_ptr<LoopbackServer> loopback_;
     std::optional<std::string> trouble_;
     std::optional<Run> run_;
     Action beforeStep_, afterStep_;

@@ -101,9 +101,13 @@ CheckIn checkIn(const Json& answer, Faults& faults) {
 std::optional<News> news(const Json& answer, Faults& faults) {
     Reader read(faults);
     const std::string_view platform = util::isAndroid() ? "Android" : "iOs";
+    if (json::at(answer, "news").is_null()) return std::nullopt;
     const Json& branches = read.object(read.object(answer, "news"), "news");
     const Json& branch = read.object(branches, platform);
+    read.note(platform, json::at(branches, platform).is_object());
     if (!json::at(branches, platform).is_object()) return std::nullopt;
+    // A branch names its number and the lowest version that may play; one without either is faulty.
+    for (const char* key : {"date", "minV"}) read.note(key, !json::at(branch, key).is_null());
     News news{read.wideInteger(branch, "date"), read.text(branch, "minV")};
     for (const auto& [code, lines] : branch.items()) {
         if (code == "date" || code == "minV") continue;

@@ -105,12 +105,12 @@ Handler replying(Reply<T> reply, Decode decode) {
 
 /// As `replying`, but an answer with any value of the wrong kind counts as none: a screen that lists what
 /// it gets shows that it could not load rather than a list with holes.
-template <class T>
-Handler replyingWhole(Reply<T> reply, T (*decode)(const Json&, answers::Faults&)) {
+template <class T, class Decode>
+Handler replyingWhole(Reply<T> reply, Decode decode) {
     return [=](const Json* answer, std::string_view api) {
         if (!answer) return reply(std::nullopt);
         answers::Faults faults;
-        T result = decode(*answer, faults);
+        std::optional<T> result = decode(*answer, faults);
         if (faults.empty()) return reply(std::move(result));
         print("Bad answer to ", api, ": ", faults.size(), " value(s) of the wrong kind, the first at \"",
               faults.front(), "\".");
@@ -161,7 +161,8 @@ void checkIn(std::string_view udn, Reply<CheckIn> reply) {
 }
 
 void getNews(Reply<News> reply) {
-    send(get("getNews"), replying(reply, answers::news));
+    // Half a branch of news would clear the stored lowest version, so a faulty one counts as none.
+    send(get("getNews"), replyingWhole(reply, answers::news));
 }
 
 void getKing(Reply<King> reply) {

@@ -117,7 +117,7 @@ void carica() {
     buildOuterWalls(schema);
     pathFinder::init();
     if (const auto command = schema.maybeText("onObbiettivo"))
-        scene.onObbiettivo = [command = *command] { doOnEnd(command); };
+        scene.onObbiettivo = [commands = *command] { runCommands(commands); };
 }
 
 Entity* creaOstacolo(Record entry) {

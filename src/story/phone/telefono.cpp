@@ -217,6 +217,10 @@ void mostraMessaggio(int id, bool atOnce) {
         if (own < kLateBelow && !atOnce) {
             image->isVisible = false;
             room = grownHeight - height;
+            // A hidden stand-in of the grown bubble, so that the scroll view already reaches its bottom.
+            const Ref<Shape> standIn = newRect(bubble.get(), 0, 0, 1, grownHeight);
+            standIn->anchorX = standIn->anchorY = 0;
+            standIn->isVisible = false;
             place(width, height);
             const int opening = state.opening;
             util::makeTimer(kLatePicture, [opening, image, place, grownWidth, grownHeight] {
@@ -670,6 +674,8 @@ void free() {
     state.panel = nullptr;
     state.nextMex = nullptr;
     state.busy = false;
+    // The emergency alarm of the first night's chat belongs to the phone: it does not follow the hero round.
+    stopAlarm();
     hideLoading();
     if (state.resetta && state.iconaTel) state.resetta(state.iconaTel.get());
     if (const Action poi = std::exchange(state.poi, nullptr)) poi();

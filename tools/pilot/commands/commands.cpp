@@ -5,7 +5,7 @@ namespace mirefall {
 CommandTable allCommands() {
     CommandTable table;
     for (const auto family : {inputCommands, waitingCommands, reportCommands, levelCommands, goalCommands,
-                              wanderingCommands, closeUpCommands})
+                              wanderingCommands, closeUpCommands, serverCommands})
         table.merge(family());
     return table;
 }

@@ -20,6 +20,7 @@ CommandTable levelCommands();
 CommandTable goalCommands();
 CommandTable wanderingCommands();
 CommandTable closeUpCommands();
+CommandTable serverCommands();
 
 CommandTable allCommands();
 

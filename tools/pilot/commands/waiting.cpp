@@ -56,6 +56,10 @@ Condition comparison(const std::string& path, Arguments& arguments) {
 
 Condition readCondition(Arguments& arguments) {
     const std::string subject = arguments.word();
+    if (subject == "not") {
+        const Condition negated = readCondition(arguments);
+        return {[holds = negated.holds] { return !holds(); }};
+    }
     if (subject == "ready") return {[] { return util::state().aScene && util::state().aScene->isReady; }};
     if (subject == "text") return {[id = arguments.count()] { return findLabel(id).has_value(); }};
     if (subject != "scene") return comparison(subject, arguments);

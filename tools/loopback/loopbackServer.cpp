@@ -1,4 +1,4 @@
-#include "support/loopbackServer.h"
+#include "loopback/loopbackServer.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
