@@ -268,10 +268,11 @@ void walkRay(Vec2 from, Vec2 to, RayWalk& walk) {
             const std::size_t last = std::min(first + kBatch, proxies.list.size());
             for (std::size_t i = first; i < last; ++i) {
                 if (!marks[i - first] || !meets(lowX, lowY, highX, highY, i, reach)) continue;
+                // What the fixture's own ray cast does, from copies that spare a walk through its pointers.
                 const PhysicsWorld::Proxy& proxy = proxies.list[i];
                 b2RayCastOutput output;
-                if (!proxy.fixture->RayCast(&output, input, proxy.child)) continue;
-                const BodyState& state = stateOf(proxy.fixture);
+                if (!proxy.shape->RayCast(&output, input, proxy.place, proxy.child)) continue;
+                const BodyState& state = *proxy.state;
                 if (!state.isPresent()) continue;
                 const float clip = walk.hit(*state.node, output.fraction, state.serial);
                 if (clip == 0.0f) return;

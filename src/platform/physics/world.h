@@ -87,8 +87,11 @@ public:
     /// One shape's entry in Box2D's broad phase.
     struct Proxy {
         b2Fixture* fixture;
+        const b2Shape* shape;
+        const BodyState* state;
         int child;
         int id;
+        b2Transform place;  ///< The body's, copied with the boxes.
     };
     /// Every shape that the broad phase holds now, in no order, and beside them copies of the broad phase's
     /// boxes around them, corner by corner, padded with boxes far away to a whole number of `kBoxBatch`.
@@ -100,7 +103,8 @@ public:
     const Proxies& proxies();
     /// Shapes were made, or bodies destroyed, enabled or disabled: the list is gathered again.
     void proxiesChanged() { areProxiesStale_ = areBoxesStale_ = true; }
-    /// Shapes may have moved, and Box2D with them their boxes: those are copied again.
+    /// Bodies may have moved, and Box2D with them their shapes' boxes: boxes and places are copied again.
+    /// Whatever moves a body outside Box2D's step tells the world so.
     void proxiesMoved() { areBoxesStale_ = true; }
 
     BodyState* add(Node& node);
