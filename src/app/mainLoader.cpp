@@ -6,6 +6,7 @@
 #include "base/assets/spriteCreator.h"
 #include "base/base.h"
 #include "base/log/crashReport.h"
+#include "base/services/adsMng.h"
 #include "base/text/languageFile.h"
 #include "media/filters/filters.h"
 #include "media/sound/soundMng.h"
@@ -70,7 +71,7 @@ void setupImg() {
 void applyServerSettings(const ServerSettings& switches) {
     gameProgress::serverSettings() = switches;
     if (switches.salvaLogs) util::installPrintHook();
-    // TODO: start the ad module here when `adsOn` is on and the platform is not Android.
+    if (switches.adsOn && util::isIos()) adsMng::init();
     // Only ever on: the menu may have turned it on for a developer before the answer came.
     if (switches.eventiOn || gameProgress::settings().isTamb) util::state().EVENTI_ON = true;
 }

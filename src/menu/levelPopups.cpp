@@ -2,6 +2,7 @@
 
 #include "base/base.h"
 #include "menu/menu.h"
+#include "menu/playPopup.h"
 #include "menu/scenario.h"
 #include "menu/selezioneLivello.h"
 #include "platform/platform.h"
@@ -12,107 +13,16 @@
 namespace mirefall::selezioneLivello {
 namespace {
 
-constexpr int kExitText = 50, kPlayText = 6, kObjectiveText = 70;
+constexpr int kObjectiveText = 70;
 constexpr int kSurvivalTitle = 5, kSurvivalText = 612;
-constexpr double kButtonsY = 150, kButtonX = 110;
-constexpr double kStartY = screen::minY - 100;
-constexpr double kBlockerAlpha = 0.8;
-constexpr Millis kCloseTime = 150ms, kStarDelay = 100ms;
-constexpr Color kTitleColor{1, 0.9, 0.8}, kPlayLabel{1, 0.8, 0};
+constexpr Millis kStarDelay = 100ms;
 
-constexpr std::string_view kMenuImages = "lib/img/scenes/menu/";
+using menuPopup::addPicture, menuPopup::addTitle, menuPopup::coloreBox, menuPopup::PopupGioco;
 
 constexpr Obbiettivo kObbiettivi[] = {{"kill", 71, 136, "o_kill"},
                                       {"superstite", 72, 137, "o_superstite"},
                                       {"oggetto", 73, 138, "o_oggetto"},
                                       {"indaga", 74, 139, "o_indaga"}};
-
-Color coloreBox() {
-    const Menu* menu = currentMenu();
-    return menu && menu->scenario ? menu->scenario->coloreBox : kWhite;
-}
-
-Ref<Shape> addPicture(Group* parent, std::string_view name, double x, double y, double scale) {
-    const Ref<Shape> picture = createNewImage(concat(kMenuImages, name, ".png"), x, y, parent);
-    picture->setScale(scale);
-    return picture;
-}
-
-Ref<OutlinedText> addTitle(Group* parent, const Wording& text, double y) {
-    const Ref<OutlinedText> title = createOutlinedText(parent, text, 0, y, 20);
-    title->testo->setScale(1.2);
-    title->setFillColor(kTitleColor);
-    return title;
-}
-
-/// What both popups are: a full-screen tap blocker, and over it the planks that drop to the middle of the
-/// screen with their two buttons. It holds the back key while it shows.
-class PopupGioco : public Group {
-public:
-    PopupGioco(Action onClosed, double exitDrop) : onClosed_(std::move(onClosed)), exitDrop_(exitDrop) {
-        blocker_ = disableTapping(this);
-        blocker_->alpha = kBlockerAlpha;
-        blocker_->coversAll = true;
-        body = newGroup(this, screen::centerX, kStartY);
-        transition(body, {.y = screen::centerY, .easing = Easing::outElastic});
-        backPrima_ = util::state().backAction;
-        util::state().backAction = [this, self = Ref<PopupGioco>(this)] { chiudi(); };
-    }
-
-    void addBack(double sheetScale, double sheetY, std::optional<Color> sheetTint) {
-        addPicture(body, "popupBg", 0, -10, 2.5)->setFillColor(coloreBox());
-        const Ref<Shape> sheet = addPicture(body, "foglio", 0, sheetY, sheetScale);
-        if (sheetTint) sheet->setFillColor(*sheetTint);
-    }
-
-    void addVeil(double heightFactor) {
-        const Ref<Shape> veil = createNewImage("lib/img/oggetti/buio.png", 0, 0, body);
-        veil->setSize(screen::width, screen::height * heightFactor);
-        veil->alpha = 0.5;
-    }
-
-    void addButtons(TouchAction play) {
-        // The hands reach up behind the buttons, which would show them through: each stands on a dark plate.
-        for (const double side : {-1.0, 1.0})
-            newRect(body, side * kButtonX, kButtonsY, MenuButton::kDefaultWidth, MenuButton::kHeight,
-                    kBlack.withAlpha(0.9));
-        const Ref<MenuButton> exit = createCoolButtonMenu(
-            kExitText, [this] { chiudi(); }, -kButtonX, kButtonsY, body);
-        tingiBottone(exit, coloreBox());
-        playButton = createCoolButtonMenu(kPlayText, std::move(play), kButtonX, kButtonsY, body);
-        disabilitaBottone(playButton);
-        abilitaBottone(playButton);
-        playButton->testo->setFillColor(kPlayLabel);
-    }
-
-    void chiudi() {
-        if (std::exchange(isClosing_, true)) return;
-        util::state().backAction = std::exchange(backPrima_, nullptr);
-        blocker_->rimuoviBlocco();
-        transitions::cancel(body);
-        transition(body, {.y = screen::maxY + exitDrop_, .time = kCloseTime});
-        transition(this, {.alpha = 0, .time = kCloseTime}, [this] {
-            const Action closed = std::move(onClosed_);
-            remove();
-            if (closed) closed();
-        });
-    }
-
-    Ref<Group> body;
-    Ref<MenuButton> playButton;
-
-protected:
-    void dispose() override {
-        isClosing_ = true;
-        onClosed_ = nullptr;
-    }
-
-private:
-    Ref<TapBlocker> blocker_;
-    Action onClosed_, backPrima_;
-    const double exitDrop_;
-    bool isClosing_ = false;
-};
 
 void addScreenshot(Group* body, int scn, int lvl) {
     const std::string name = concat(scn, '_', lvl, ".jpg");

@@ -4,6 +4,7 @@
 
 #include "base/base.h"
 #include "base/save/battery.h"
+#include "base/services/notifiche.h"
 #include "media/effects/effect.h"
 #include "media/images/animations.h"
 #include "media/sound/soundMng.h"
@@ -80,21 +81,21 @@ void Menu::create(Group* view) {
     buildButtons();
     refresh_ = util::makeTimer(
         100ms, [this] { aggiornaStats(); }, kForever);
-    // TODO: start the event machinery.
+    timedEvents::start(*this);
     if (util::state().goToConfigura) firstRun();
 
     util::state().aScene = this;
     animations::initFader(mainFrame);
     animations::fader()->alpha = 1;
     animations::fadeIn(kFadeIn);
-    // TODO: set up the local notifications.
+    notifiche::init();
     util::state().isOnMenu = true;
     noteCountry();
     mostraPopupRecensioni();
 }
 
 void Menu::destroy() {
-    // TODO: remove the event machinery's resume listener.
+    timedEvents::stop(*this);
     news.lifetime.end();
     settings::hideIfShowed();
     if (scenario) scenario->free();

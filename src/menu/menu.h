@@ -4,6 +4,7 @@
 
 #include "base/util/state.h"
 #include "menu/news.h"
+#include "menu/timedEvents.h"
 #include "platform/time/timer.h"
 
 namespace mirefall {
@@ -52,6 +53,7 @@ public:
     Ref<Shape> badgeNews;
     Ref<SmartSprite> iconaNews;  ///< Shown once news arrived.
     news::State news;
+    timedEvents::State eventi;
     Ref<Group> editorControls;  ///< Null or removed while the editor is closed.
 
 private:

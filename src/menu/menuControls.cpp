@@ -76,12 +76,6 @@ bool collezionabiliNuovi() {
                                [](const auto& entry) { return entry.second == 1; });
 }
 
-/// The yellow look taken back: the label's shine goes and the box is as it was made.
-void plainStyle(MenuButton* button) {
-    disabilitaBottone(button);
-    abilitaBottone(button, true);
-}
-
 }  // namespace
 
 void Menu::buildIcons() {
@@ -149,7 +143,7 @@ void Menu::buildButtons() {
     Progress& progress = gameProgress::progress();
     progress.perc = menuStats::completamento(progress);
     addUnderLabel(btnGioca, menuStats::etichettaCompletamento(progress.perc));
-    // TODO: the events button (text 4) in the right column's last row, once events exist.
+    timedEvents::buildButton(*this, kRightColumn, row(2));
 
     disabilitaBottone(btnGioca);
     disabilitaBottone(btnSopravvivenza);
@@ -165,6 +159,7 @@ void Menu::aggiornaStats() {
     else
         abilitaBottone(btnSopravvivenza);
     if (batteria->label->isVisible) batteria->infinito();
+    if (util::state().goToConfigura) disabilitaBottone(eventi.button);
 }
 
 void Menu::apriObbiettivi() {

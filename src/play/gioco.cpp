@@ -15,6 +15,7 @@
 #include "play/exit.h"
 #include "play/extras/extraItems.h"
 #include "play/extras/hiddenRewards.h"
+#include "play/hud/eventCountdown.h"
 #include "play/hud/hud.h"
 #include "play/leaving.h"
 #include "play/loader/caricaSchema.h"
@@ -79,7 +80,7 @@ void Gioco::build() {
     setUpBoosts();
     exp2x = gameProgress::settings().premioDelGiorno == kDoubleExperiencePrize;
     perShop.nonExs2x = !exp2x;
-    // TODO: in events, count the sweets with `onDolcettoRaccolto`.
+    if (util::state().isEvento) onDolcettoRaccolto = mirefall::onDolcettoRaccolto;
     setUpControls();
     inventory::init();
     setUpActionButton();

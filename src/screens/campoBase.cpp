@@ -242,10 +242,16 @@ private:
         const double x = screen::minX + 150, bottom = screen::maxY - kPanelDrop;
         createCoolButtonMenu(
             kExitText, [this] { close(); }, x, bottom, this);
-        // Above the exit, the collection, which shines while a found object waits to be redeemed.
-        const Ref<MenuButton> collection = createCoolButtonMenu(
-            kCollectionText, [] { collezionabili::show(); }, x, bottom - kButtonStep, this);
-        if (collezionabiliNuovi) bottoneGiallo(collection);
+        // Above the exit, the collection, which shines while a found object waits to be redeemed, until it
+        // is opened.
+        collection_ = createCoolButtonMenu(
+            kCollectionText,
+            [this] {
+                collezionabili::show();
+                plainStyle(collection_);
+            },
+            x, bottom - kButtonStep, this);
+        if (collezionabiliNuovi) bottoneGiallo(collection_);
 
         const double top = screen::minY + 20, cx = x;
         const Ref<Shape> box =
@@ -256,7 +262,8 @@ private:
         bar->parent()->setScale(2);
         bar->parent()->setPosition(cx - 100, top + 30);
         bar->aggiorna(std::min(gg, kGoal));
-        createOutlinedText(this, concat(gg, "/", kGoal), cx, top + 30, 14);
+        // The count stands on the bar: a label hangs from its top edge.
+        createOutlinedText(this, concat(gg, "/", kGoal), cx, top + 30 - 7, 14);
 
         const struct {
             std::string_view sprite, seq, label;
@@ -373,6 +380,7 @@ private:
         const Node& radio = *radio_.parts.front();
         const Ref<OutlinedText> sos =
             createOutlinedText(this, std::string("SOS"), radio.x(), radio.y() - 50, 18);
+        sos->setFillColor(kWhite);
         sos->rotation = -5;
         transition(sos.get(),
                    {.rotation = 5, .time = 200ms, .easing = Easing::continuousLoop, .iterations = 5});
@@ -419,7 +427,7 @@ private:
 
     Element fence_, garden_, radio_, turrets_;
     Element* mission_ = nullptr;  ///< What glows, while a mission runs.
-    Ref<MenuButton> claim_;
+    Ref<MenuButton> claim_, collection_;
     Ref<Group> panel_, icon_;
     Ref<Shape> panelBox_;
     Ref<OutlinedText> panelText_;

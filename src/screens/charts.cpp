@@ -232,18 +232,19 @@ private:
         if (const auto flag = flagPath(row.country); flag && assets().exists(*flag))
             createNewImage(*flag, px + 45 - 5, cy - 30 + 3.5, grp)->setSize(10, 7);
 
+        // Labels hang from their top edge: three lines of 16 and the four of the stats stand inside the row.
         const double tx = px + 55;
-        const Ref<OutlinedText> name = leftText(grp, row.nome_personaggio, tx, cy - 22, 16, 170, 20);
+        const Ref<OutlinedText> name = leftText(grp, row.nome_personaggio, tx, cy - 30, 16, 170, 20);
         name->setFillColor(kNameColour);
-        leftText(grp, concat(txtMng::getStory(tabText), ": ", row.punteggio), tx, cy, 16);
-        createNewImage("lib/img/scenes/menu/stella.png", tx + 6, cy + 20, grp);
-        leftText(grp, concat(row.stelle), tx + 16, cy + 20, 16);
+        leftText(grp, concat(txtMng::getStory(tabText), ": ", row.punteggio), tx, cy - 10, 16);
+        createNewImage("lib/img/scenes/menu/stella.png", tx + 6, cy + 18, grp);
+        leftText(grp, concat(row.stelle), tx + 16, cy + 10, 16);
         if (isOwn) {
             // TODO: the account button (text 84) in place of the stats, once the account screen exists.
             return;
         }
         const Ref<OutlinedText> rankLabel =
-            createOutlinedText(grp, concat("#", rank), right - 25, cy, 16, 0, 0, Align::center);
+            createOutlinedText(grp, concat("#", rank), right - 25, cy - 8, 16, 0, 0, Align::center);
         rankLabel->setFillColor(kNameColour);
 
         const bool usa = gameProgress::progress().c == "US";
@@ -256,7 +257,7 @@ private:
         std::vector<Ref<OutlinedText>> labels, values;
         double widest = 0, widestValue = 0;
         for (std::size_t i = 0; i < stats.size(); ++i) {
-            const double y = cy - 18 + 12 * static_cast<double>(i);
+            const double y = cy - 24 + 12 * static_cast<double>(i);
             labels.push_back(leftText(grp, concat(txtMng::getStory(stats[i].first), ": "), 0, y, 12));
             values.push_back(leftText(grp, stats[i].second, 0, y, 12));
             widest = std::max(widest, labels.back()->width());

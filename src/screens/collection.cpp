@@ -91,19 +91,22 @@ private:
         list_->setScrollSize(kListWidth, bottom);
     }
 
-    /// Plays the next pose a second from now; an attack plays to its end first.
+    /// Plays the next pose a second from now.
     void pose(std::shared_ptr<Pose> pose, std::size_t slot) {
-        posing_[slot] = util::makeTimer(kPoseTime, [this, pose, slot](TimerEvent) {
-            pose->next = (pose->next + 1) % pose->sequences.size();
-            const std::string& name = pose->sequences[pose->next];
-            if (!pose->figure->isSeq(name)) return;
-            if (name.find("attac") == std::string::npos) {
-                pose->figure->play(name);
-                return this->pose(pose, slot);
-            }
-            pose->figure->play(name, [this, pose, slot] {
-                if (!isClosing()) this->pose(pose, slot);
-            });
+        posing_[slot] = util::makeTimer(kPoseTime, [this, pose, slot](TimerEvent) { nextPose(pose, slot); });
+    }
+
+    /// An attack plays to its end, and the pose after it follows at once.
+    void nextPose(const std::shared_ptr<Pose>& pose, std::size_t slot) {
+        pose->next = (pose->next + 1) % pose->sequences.size();
+        const std::string& name = pose->sequences[pose->next];
+        if (!pose->figure->isSeq(name)) return;
+        if (name.find("attac") == std::string::npos) {
+            pose->figure->play(name);
+            return this->pose(pose, slot);
+        }
+        pose->figure->play(name, [this, pose, slot] {
+            if (!isClosing()) nextPose(pose, slot);
         });
     }
 

@@ -79,6 +79,12 @@ const Mostro* mostro(int id) {
 
 }  // namespace
 
+std::vector<std::string_view> pages() {
+    std::vector<std::string_view> names;
+    for (const Mostro& kind : kMostri) names.push_back(kind.img);
+    return names;
+}
+
 void sblocca(std::string_view fileName) {
     const int id = static_cast<int>(std::ranges::find(kMostri, fileName, &Mostro::fileName) - kMostri) + 1;
     std::vector<int>& met = gameProgress::progress().zs;

@@ -30,5 +30,7 @@ void sblocca(std::string_view fileName);
 bool isSbloccato(std::string_view img);
 /// Newest first.
 std::vector<const Mostro*> entries();
+/// Every kind the book has a page for, by its sheet's name, in the book's order.
+std::vector<std::string_view> pages();
 
 }  // namespace mirefall::diario

@@ -39,6 +39,7 @@ public:
     double extraSpeed = 1;
     bool isFemmina = false, stellaPersa = false;
     bool maiMorso = false;  ///< It has been bitten, which costs a star.
+    int bitesTaken = 0;     ///< How often.
     bool isUp = false;      ///< Carries a weapon over its head.
     Arma* arma = nullptr;
     Ref<Effect> blood;  ///< Stopped until a hit plays it.

@@ -186,6 +186,11 @@ public:
 
     // How far it has come.
     bool gameOverDone = false, dying = false;
+    /// What the end board of a won level counted: its stars (the rating, or 4) and the hunters left.
+    struct EndBoardCount {
+        int rating = 0, stars = 0, hunters = 0;
+    };
+    std::optional<EndBoardCount> endBoard;
     bool vaiMenuQuandoPuoi = false, uscitaForzata = false;
     bool setUscitaForzata = false;  ///< Survival: the exit cannot be used, so the objective ends the level.
     bool forzaRicalcoloVicini = false, luciSpente = false, isSuperstiteDonna = false;

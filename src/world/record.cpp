@@ -135,6 +135,10 @@ bool Record::isRecord(std::string_view key) const {
     return std::get_if<Record>(data_->find(key)) != nullptr;
 }
 
+bool Record::isList(std::string_view key) const {
+    return std::get_if<std::vector<Record>>(data_->find(key)) != nullptr;
+}
+
 double Record::number(std::string_view key) const {
     return data_->require(key, maybeNumber(key));
 }

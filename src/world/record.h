@@ -42,6 +42,8 @@ public:
     bool isNumber(std::string_view key) const;
     bool isText(std::string_view key) const;
     bool isRecord(std::string_view key) const;
+    /// A list of records; an empty list counts as one.
+    bool isList(std::string_view key) const;
 
     double number(std::string_view key) const;
     double number(std::string_view key, double fallback) const;

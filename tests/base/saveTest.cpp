@@ -114,6 +114,7 @@ TEST_F(SaveTest, OddValuesAreDecodedOverTheDefaults) {
     EXPECT_TRUE(Settings::fromJson("{}")->flags.chiediRecensione);
     EXPECT_FALSE(Settings::fromJson(R"({"flags":[]})")->flags.chiediRecensione);
     EXPECT_EQ(Look::fromJson(R"({"busto":3})")->gambe, 1);
+    EXPECT_EQ(Settings::fromJson(R"({"campoBase":{"tipo":9}})")->campoBase.tipo, 4) << "there are four kinds";
 }
 
 TEST_F(SaveTest, KnownAndUnknownKeysComeBackUnchanged) {

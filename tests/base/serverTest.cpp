@@ -186,10 +186,34 @@ TEST_F(ServerTest, AnswersAreDecodedTolerantly) {
     EXPECT_EQ(charts["kills"].at(0).punteggio, 12);
     EXPECT_EQ(charts["kills"].at(0).aspetto_personaggio.capelli, 24);
 
-    EXPECT_EQ(answerTo(getProsismoEvento, R"({"evento":{"secondi_a_fine":30}})").value().secondi_a_fine, 30);
+    const Evento event = answerTo(getProsismoEvento, R"({"evento":{"descrizione":"Natale","isAttivo":1,
+        "secondi_a_inizio":"-5","secondi_a_fine":30}})")
+                             .value();
+    EXPECT_EQ(concat(event.descrizione, ' ', event.isAttivo, ' ', event.secondi_a_fine), "Natale 1 30");
     chiave() = "t";
     EXPECT_TRUE(answerTo(eliminaUtente, R"({"status":102})").value().isRefused());
     EXPECT_FALSE(answerTo(eliminaUtente, R"({"token":"x"})").value().isRefused());
+}
+
+TEST_F(ServerTest, AnEventRecordThatLacksAValueOrNamesNoEventIsNoEvent) {
+    const std::string whole = R"("descrizione":"Pasqua","isAttivo":false,"secondi_a_inizio":60)";
+    for (const std::string& record :
+         {concat("{", whole, "}"), concat("{", whole, R"(,"secondi_a_fine":"soon"})"),
+          concat(R"({"descrizione":"Carnevale","isAttivo":false,"secondi_a_inizio":60,"secondi_a_fine":90})"),
+          concat("{", whole, R"(,"secondi_a_fine":null})")}) {
+        lines.clear();
+        EXPECT_FALSE(answerTo(getProsismoEvento, concat(R"({"evento":)", record, "}"))) << record;
+        EXPECT_EQ(std::ranges::count_if(lines,
+                                        [](const std::string& line) {
+                                            return line.find("Bad answer to getProsismoEvento") !=
+                                                   std::string::npos;
+                                        }),
+                  1)
+            << record;
+    }
+    lines.clear();
+    EXPECT_FALSE(answerTo(getProsismoEvento, R"({"evento":null})"));
+    EXPECT_FALSE(logged("Bad answer")) << "no event announced is a plain answer";
 }
 
 // News come whole or not at all: a branch without its number or its lowest version would clear the stored
@@ -327,13 +351,15 @@ TEST_F(ServerTest, EveryCallLivesThroughBadAnswersAndNamesThemOnce) {
         {"huge numbers",
          {everyKeyHolding(-1e308)},
          true,
-         {"getKing", "getCharts", "getStatsScelte", "loadServerSettings", "getProgressi"}},
+         {"getKing", "getCharts", "getStatsScelte", "getProsismoEvento", "loadServerSettings", "getProgressi",
+          "riscattaCodice"}},
         {"lists", {everyKeyHolding(Json::array({1}))}, true, readers},
         {"objects",
          {everyKeyHolding(Json{{"a", 1}})},
          true,
          except(readers, {"loadServerSettings", "getProgressi"})},
-        {"nulls", {everyKeyHolding(nullptr)}, true, {"getNews", "getStatsScelte"}},
+        // An event record needs every value.
+        {"nulls", {everyKeyHolding(nullptr)}, true, {"getNews", "getStatsScelte", "getProsismoEvento"}},
         {"a huge body", {"{\"tot\":\"" + std::string(40 << 20, '7') + "\"}"}, false, {}},
     };
     chiave() = "t";

@@ -1,14 +1,7 @@
 // The menu's news, its daily check-in and the gate for an app older than the server allows, against a real
 // server on this machine.
-#include <gmock/gmock.h>
-
-#include "base/base.h"
-#include "menu/menu.h"
-#include "pilot/pilot.h"
 #include "platform/input/scrollView.h"
-#include "platform/platform.h"
-#include "platform/system/network.h"
-#include "support/loopbackServer.h"
+#include "serverMenuFixture.h"
 #include "ui/ui.h"
 
 namespace mirefall {
@@ -16,41 +9,20 @@ namespace {
 
 using gameProgress::settings;
 
-class NewsTest : public testing::Test {
+class NewsTest : public ServerMenuFixture {
 public:
-    NewsTest() {
-        options.documents = documents.path();
-        options.quiet = true;
-        options.server = server.address();
-        server.answerWith({"{}", 404});
-        pilot.emplace(options, out);
-        pilot->until("the first scene", [] { return scenes::current() != nullptr; });
-        settle();
-        server.takeRequests();
-    }
+    NewsTest() { start(); }
     void enterMenu() {
         settings().tutorial = true;
         scenes::gotoScene(kMenuScene);
         ASSERT_TRUE(currentMenu());
         settle();
     }
-    /// Runs the game until every answer has come and been dealt with.
-    void settle() {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        do {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the answers are still awaited";
-            pilot->step(1);
-            std::this_thread::sleep_for(1ms);
-        } while (network::pending() > 0);
-        pilot->step(30);
-    }
     std::vector<std::string> asked() {
         std::vector<std::string> paths;
         for (const LoopbackServer::Request& request : server.takeRequests()) paths.push_back(request.path);
         return paths;
     }
-    static Menu& menu() { return *currentMenu(); }
-
     /// The visible labels inside `node` whose text is one of `texts`, in the order of `texts`.
     static std::vector<const Text*> labels(Node* node, const std::vector<std::string>& texts) {
         std::vector<const Text*> found(texts.size(), nullptr);
@@ -65,12 +37,6 @@ public:
         visit(visit, node);
         return found;
     }
-
-    LoopbackServer server;
-    TempFolder documents;
-    PilotOptions options;
-    std::ostringstream out;
-    std::optional<Pilot> pilot;
 };
 
 const std::string kLong =

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <thread>
 
 #include "base/base.h"
@@ -82,12 +83,50 @@ std::string stateAfterAFight(std::uint64_t seed) {
     return out.str();
 }
 
+TEST(PilotServer, SentFindsTheCallsSinceTheLastAndTheValuesTheySent) {
+    std::ostringstream out;
+    Pilot pilot({.quiet = true, .loopback = true}, out);
+    pilot.until("the first scene", [] { return scenes::current() != nullptr; });
+    tambAPI::postStat("tutorial");
+    const auto failure = [&](std::string_view line) -> std::string {
+        try {
+            pilot.execute(line);
+        } catch (const PilotFailure& failed) {
+            return failed.what();
+        }
+        return {};
+    };
+    EXPECT_THAT(failure(R"(sent postStat {"chiave": "shop"})"), HasSubstr("never with"));
+    tambAPI::postStat("tutorial");
+    EXPECT_EQ(failure(R"(sent postStat {"chiave": "tutorial"})"), "");
+    EXPECT_THAT(failure("sent postStat"), HasSubstr("did not call")) << "the last took it";
+    EXPECT_THAT(failure("sent postStat {"), HasSubstr("object"));
+}
+
 TEST(Replaying, TheSameSeedAndScriptGiveTheSameState) {
     const std::string first = stateAfterAFight(7);
     EXPECT_THAT(first, HasSubstr(R"("isAttivo":true)"));
     EXPECT_EQ(stateAfterAFight(7), first);
     // The zombies stagger at random, so a state that left them out could not tell these apart.
     EXPECT_NE(stateAfterAFight(8), first);
+}
+
+TEST(Routes, TheHerosWalkIsWrittenEveryTenthFrame) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / concat("route", getpid());
+    std::ostringstream out;
+    Pilot pilot({.level = "content/lib/src/scenes/livelli/1/home.json", .quiet = true}, out);
+    std::istringstream script(concat("until ready\nuntil text 1002\nkey back\nskip-dialogue\nroute ",
+                                     file.string(), "\nkey-down right\nwait 60\nkey-up right\n"));
+    pilot.play(script);
+    std::ifstream lines(file);
+    std::vector<std::pair<double, double>> route;
+    for (double x, y; lines >> x >> y;) route.emplace_back(x, y);
+    std::filesystem::remove(file);
+    ASSERT_GE(route.size(), 3u);
+    // Offsets from the floor's centre, as in the level file: he starts at its start and walks right.
+    EXPECT_NEAR(route.front().first, -560, 60);
+    EXPECT_NEAR(route.front().second, -200, 60);
+    EXPECT_GT(route.back().first, route.front().first + 60);
 }
 
 TEST_F(Piloting, WanderingFailsOnAnErrorNamingTheFrame) {

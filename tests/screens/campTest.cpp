@@ -93,5 +93,29 @@ TEST_F(CampTest, BelowTheGoalTheClaimDoesNothing) {
     EXPECT_EQ(settings().campoBase.gg, 29);
 }
 
+TEST_F(CampTest, TheGlowingRadioCallsForHelpInWhiteEveryFiveSeconds) {
+    settings().campoBase = {.tipo = 3, .newDay = unixTime(), .scn = 1, .lvl = 5};
+    campoBase::show(stage(), false);
+    wait(4900ms);
+    EXPECT_FALSE(shown("SOS"));
+    wait(200ms);
+    const Text* sos = shown("SOS");
+    ASSERT_TRUE(sos);
+    EXPECT_EQ(sos->fill.color, kWhite);
+    wait(2000ms);
+    EXPECT_FALSE(shown("SOS")) << "it fades and goes";
+}
+
+TEST_F(CampTest, TheCollectionButtonShinesForANewFindUntilItIsOpened) {
+    settings().campoBase = {.gg = 3, .tipo = 1, .newDay = unixTime(), .done = true};
+    campoBase::show(stage(), true);
+    wait(500ms);
+    const Ref<Text> label(shown(txtMng::getStory(75)));
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->fill.hasEffect());
+    press(txtMng::getStory(75));
+    EXPECT_FALSE(label->fill.hasEffect());
+}
+
 }  // namespace
 }  // namespace mirefall

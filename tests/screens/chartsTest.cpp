@@ -74,6 +74,29 @@ TEST_F(ChartsTest, ALoggedOutPlayerStandsWhereTheScoreWouldAndOnceOnEachVisitOfA
     EXPECT_FALSE(shown("#4"));
 }
 
+TEST_F(ChartsTest, ARowsWordsStandInsideIt) {
+    progress().exp = 300;
+    open(std::string(kTwoRows));
+    for (const char* name : {"Bea", "Ann"}) {
+        const Text* label = shown(name);
+        ASSERT_TRUE(label) << name;
+        const Group* row = label->parent()->parent();
+        // Over the blood splash that lies under it.
+        ASSERT_GE(row->numChildren(), 2) << name;
+        const Bounds inside = row->children()[1]->contentBounds();
+        ASSERT_NEAR(inside.height(), 69, 1) << name;
+        int words = 0;
+        for (const Ref<Node>& child : row->children()) {
+            if (!dynamic_cast<const OutlinedText*>(child.get())) continue;
+            ++words;
+            const Bounds word = child->contentBounds();
+            EXPECT_TRUE(inside.contains({word.xMin, word.yMin}) && inside.contains({word.xMax, word.yMax}))
+                << name << ": " << static_cast<const OutlinedText*>(child.get())->text();
+        }
+        EXPECT_GE(words, 3) << name;
+    }
+}
+
 TEST_F(ChartsTest, ALoggedInPlayerHasNoOwnRow) {
     tambAPI::chiave() = "token";
     progress().exp = 300;

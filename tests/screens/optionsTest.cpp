@@ -99,19 +99,19 @@ TEST_F(OptionsTest, InALevelTheWalkthroughTakesThePrivacyRowsPlaceExceptInSurviv
 }
 
 TEST_F(OptionsTest, SwitchesAndVolumesAreKeptOnceItCloses) {
-    int scheduled = 0, cancelled = 0;
     options.device.isDesktop = false;
     startWith({});
-    settings::reminders() = {.init = [&] { ++scheduled; }, .cancella = [&] { ++cancelled; }};
+    const auto reminders = [] { return device::requests().notifications.size(); };
     soundMng::loadAllSoundEffects({}, true);
     open();
     press(kVibration);
     press(kNotifications);
     EXPECT_EQ(basicsettings::settings().notificheOn, 1);
+    EXPECT_EQ(reminders(), 8u);
     press(kNotifications);
+    EXPECT_EQ(reminders(), 0u);
     press(kNotifications);
-    EXPECT_EQ(scheduled, 2);
-    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(reminders(), 8u);
     EXPECT_TRUE(shown(kYes));
 
     press(kAudio);

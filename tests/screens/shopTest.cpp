@@ -134,6 +134,18 @@ TEST_F(ShopTest, AGunUpgradeAtLevelFourLeavesTheBuyingTabAndStaysInTheOwnedOne) 
     EXPECT_EQ(owned.tipoVista, 4);
 }
 
+TEST_F(ShopTest, AnOwnedSkillShowsAtItsLevelInTheOwnedTabUpToTheLast) {
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        progress().pot["gittata"] = level;
+        shop::noteOwned(tables);
+        const std::vector<std::string> owned = codes(4, kOutside), buying = codes(2, kOutside);
+        EXPECT_EQ(std::ranges::count(owned, "gittata"), level > 0 ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(buying, "gittata"), level < 5 ? 1 : 0);
+        if (level > 0) EXPECT_EQ(*row(4, kOutside, "gittata").showIf2, level);
+    }
+}
+
 TEST_F(ShopTest, TakingAnItemChangesTheSavesAndCallsTheLevel) {
     std::vector<std::pair<std::string, bool>> applied;
     services.aggiungiArmaExtra = [&](std::string_view code, bool singolo) {
@@ -217,15 +229,36 @@ TEST_F(ShopTest, ACodeOfTenCharactersIsRedeemedOnceAndNeverLogged) {
     EXPECT_EQ(credited, 50);
     EXPECT_FALSE(logged("WINTER2024"));
 
-    server.answerWith("riscattaCodice", {.body = R"({"tot": "lots"})"});
-    redeem::riscatta("SPRING2025");
-    settle();
-    EXPECT_EQ(credited, 50) << "a bad answer credits nothing";
+    for (const char* bad : {R"({"tot": "lots"})", R"({"tot": -500})"}) {
+        server.answerWith("riscattaCodice", {.body = bad});
+        redeem::riscatta("SPRING2025");
+        settle();
+        EXPECT_EQ(credited, 50) << bad << ": a bad answer credits nothing";
+    }
+    EXPECT_TRUE(logged("Bad answer to riscattaCodice"));
 
     server.takeRequests();
     redeem::riscatta("SHORT");
     settle();
     EXPECT_TRUE(server.takeRequests().empty()) << "other lengths are ignored";
+}
+
+TEST_F(ShopTest, ALateAnswerStillCreditsTheCoinsAndLeavesANewerPopupOpen) {
+    const int money = progress().money;
+    const Ref<Group> shopLayer = newGroup(nullptr);
+    server.answerWith("riscattaCodice", {.body = R"({"tot": 5})", .isHeld = true});
+    redeem::show(shopLayer);
+    wait(1s);
+    redeem::riscatta("WINTER2024");
+    back();  // The first popup goes while the server thinks.
+    wait(1s);
+    redeem::show(shopLayer);
+    wait(1s);
+    server.release();
+    settle();
+    wait(1s);
+    EXPECT_EQ(progress().money, money + 5);
+    EXPECT_TRUE(shown(142)) << "the newer popup stays open";
 }
 
 TEST_F(ShopTest, DeveloperCodesAreSettingsAndMatchedBeforeTheServer) {
@@ -354,6 +387,31 @@ TEST_F(CollectionTest, NothingFoundOrNoGunOffersNoClaim) {
     gameProgress::progress().rari = {{"R3", 1}};
     open();
     EXPECT_FALSE(shown(905)) << "without a gun there is no ammunition to give";
+}
+
+SmartSprite* figureOf(std::string_view sheet, Node* node = stage()) {
+    if (auto* sprite = dynamic_cast<SmartSprite*>(node); sprite && sprite->fileName == sheet) return sprite;
+    if (const Group* group = node->asGroup())
+        for (const Ref<Node>& child : group->children())
+            if (SmartSprite* found = figureOf(sheet, child.get())) return found;
+    return nullptr;
+}
+
+TEST_F(CollectionTest, AFigureStandsRunsAndAttacksAndStandsAgainAsSoonAsTheAttackEnds) {
+    open();
+    SmartSprite* raroruza = figureOf("chr_raroruza.png");
+    ASSERT_TRUE(raroruza);
+    for (int frames = 0; frames < 300 && raroruza->currSeq() != "attacca"; ++frames) wait(10ms);
+    ASSERT_EQ(raroruza->currSeq(), "attacca");
+    Millis ended{};
+    for (int frames = 0; frames < 300 && raroruza->currSeq() == "attacca"; ++frames) {
+        if (raroruza->seqFinita) ended += 10ms;
+        wait(10ms);
+    }
+    EXPECT_LE(ended, 50ms) << "the ended attack is held";
+    EXPECT_EQ(raroruza->currSeq(), "stay");
+    wait(1000ms);
+    EXPECT_EQ(raroruza->currSeq(), "run");
 }
 
 TEST_F(CollectionTest, ZevozChangesOnceTheStoryReachesHisChange) {

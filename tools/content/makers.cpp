@@ -4,6 +4,7 @@
 
 #include "audio/audio.h"
 #include "figure/figures.h"
+#include "level/levelSource.h"
 #include "picture/picture.h"
 #include "texts/texts.h"
 
@@ -18,6 +19,7 @@ constexpr Maker kMakers[] = {
     {".fig", makeFigures, "figure"},
     {".sound", audio::makeAudio, "audio"},
     {".music", audio::makeAudio, "audio"},
+    {".level", makeLevel, "level"},
 
     {".json", copyFile, "core"},
     {".png", copyFile, "core"},

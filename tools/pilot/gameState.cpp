@@ -7,8 +7,10 @@
 #include "media/images/smartSprite.h"
 #include "pilot/screenTexts.h"
 #include "platform/display/screen.h"
+#include "platform/system/device.h"
 #include "platform/system/scenes.h"
 #include "platform/time/clock.h"
+#include "play/update/hunters.h"
 #include "world/control.h"
 #include "world/guns.h"
 #include "world/inventory.h"
@@ -73,6 +75,7 @@ json levelState() {
     ch["powerOn"] = scene->ch->powerOn;
     // What clings to him: the pest that rides him, by id.
     ch["gatto"] = scene->ch->gatto ? json(scene->ch->gatto->id) : json();
+    ch["bitesTaken"] = scene->ch->bitesTaken;
     json boosts = json::array();
     for (const auto& [name, record] : scene->boost)
         boosts.push_back({{"tipo", name}, {"time", record->time}});
@@ -109,6 +112,12 @@ json levelState() {
         {"ch", ch},
         {"inventory", inventory::keys()},
         {"kills", scene->kills},
+        {"hunters", checkZombieKillRatio()},
+        {"endBoard", scene->endBoard ? json{{"rating", scene->endBoard->rating},
+                                            {"stars", scene->endBoard->stars},
+                                            {"hunters", scene->endBoard->hunters}}
+                                     : json()},
+        {"quantiDolci", scene->quantiDolci},
         {"armiUsate", scene->armiUsate},
         {"boost", boosts},
         {"amiciCombattivi", scene->amiciCombattivi},
@@ -130,6 +139,18 @@ json levelState() {
     };
 }
 
+/// Reminders left with the device's notification service, by the slot their data names.
+json reminders(const std::vector<LocalNotification>& list) {
+    json described = json::array();
+    for (const LocalNotification& reminder : list) {
+        const json data = json::parse(reminder.data, nullptr, false);
+        described.push_back({{"slot", data.is_object() ? data.value("slot", "") : ""},
+                             {"text", reminder.text},
+                             {"inSeconds", reminder.inSeconds}});
+    }
+    return described;
+}
+
 }  // namespace
 
 json gameState() {
@@ -143,6 +164,8 @@ json gameState() {
         {"settings", json::parse(gameProgress::settings().toJson())},
         {"texts", texts},
         {"level", levelState()},
+        {"reminders", reminders(device::requests().notifications)},
+        {"remindersShown", reminders(device::requests().shownNotifications)},
     };
 }
 

@@ -29,6 +29,9 @@ void declareOptions(CLI::App& command, PilotOptions& options, std::string& scrip
     command.add_option(
         "--survival", options.survival,
         "Enter the level (the --level one, or survival's next) as a round of that survival count");
+    command.add_option("--event", options.event,
+                       "Enter the level (the --level one, or the event's own) as the event of that key, such "
+                       "as Halloween");
     command.add_option_function<std::string>(
         "--size", [&options](const std::string& size) { setSize(options, size); },
         "Of the picture in pixels (default: 800x400)");

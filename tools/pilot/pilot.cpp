@@ -9,13 +9,39 @@
 namespace mirefall {
 namespace {
 
+/// The level of an event, entered as the events popup enters it.
+void enterEvent(int evento, const std::optional<gameProgress::LevelFile>& level) {
+    util::State& mode = util::state();
+    mode.isEvento = true;
+    mode.evento = evento;
+    mode.descrizioneEvento = txtMng::getStory(evento);
+    if (level) gameProgress::substituteEventLevel(evento, *level);
+    Progress& progress = gameProgress::progress();
+    progress.currLvl = std::max(progress.currLvl, 1);
+    scenes::gotoScene(kLevelScene);
+}
+
+std::string eventKeys() {
+    std::string keys;
+    for (const util::EventKind& kind : util::desEventi)
+        keys += concat(keys.empty() ? "" : ", ", kind.descrizione);
+    return keys;
+}
+
 /// Reads the file now, so that a wrong name fails before the game has loaded.
-Action enteringLevel(const std::filesystem::path& file, std::optional<int> survival) {
+Action enteringLevel(const std::filesystem::path& file, std::optional<int> survival,
+                     const std::string& event) {
     std::optional<gameProgress::LevelFile> level;
     if (!file.empty()) {
         const auto json = files::read(file);
         if (!json) throw PilotFailure(concat("the level file ", file, " cannot be read"));
         level = gameProgress::LevelFile{file, *json};
+    }
+    if (!event.empty()) {
+        const int evento = util::eventoId(event);
+        if (evento == 0) throw PilotFailure(concat("--event takes one of ", eventKeys()));
+        if (survival) throw PilotFailure("--event and --survival do not go together");
+        return [evento, level] { enterEvent(evento, level); };
     }
     if (!level && !survival) return {};
     return [level, survival] {
@@ -53,7 +79,7 @@ Pilot::Pilot(const PilotOptions& options, std::ostream& out) : out_(out), option
         loopback_->answerWith({.body = "{}", .status = kNotFound});
         options_.server = loopback_->address();
     }
-    start(enteringLevel(options_.level, options_.survival));
+    start(enteringLevel(options_.level, options_.survival, options_.event));
 }
 
 Pilot::~Pilot() = default;

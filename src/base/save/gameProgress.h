@@ -87,5 +87,7 @@ bool hasLevel(int scn, int lvl);
 bool isOwnLevel(int scn, int lvl);
 /// Has `prendiLivello` give this file for that story level: for trying a level out.
 void substituteLevel(int scn, int lvl, LevelFile level);
+/// The same for the level of the event with that text id.
+void substituteEventLevel(int evento, LevelFile level);
 
 }  // namespace mirefall::gameProgress

@@ -15,6 +15,7 @@ constexpr std::string_view kLevelsFolder = "lib/src/scenes/livelli/";
 
 struct Substitutes {
     std::map<std::pair<int, int>, LevelFile> levels;
+    std::map<int, LevelFile> events;  ///< By the event's text id.
 };
 
 std::string orderPath(int scn) {
@@ -40,10 +41,14 @@ std::optional<std::string> levelPath(int scn, int lvl) {
 }  // namespace
 
 std::optional<LevelFile> prendiLivello(int scn, int lvl) {
-    const auto& substitutes = runState<Substitutes>().levels;
-    if (const auto found = substitutes.find({scn, lvl});
-        found != substitutes.end() && !util::state().isEvento)
+    const Substitutes& substitutes = runState<Substitutes>();
+    if (util::state().isEvento) {
+        if (const auto found = substitutes.events.find(util::state().evento);
+            found != substitutes.events.end())
+            return found->second;
+    } else if (const auto found = substitutes.levels.find({scn, lvl}); found != substitutes.levels.end()) {
         return found->second;
+    }
 
     if (const std::optional<std::string> path = levelPath(scn, lvl)) {
         print("livello:\t", *path);
@@ -73,6 +78,10 @@ bool isOwnLevel(int scn, int lvl) {
 
 void substituteLevel(int scn, int lvl, LevelFile level) {
     runState<Substitutes>().levels[{scn, lvl}] = std::move(level);
+}
+
+void substituteEventLevel(int evento, LevelFile level) {
+    runState<Substitutes>().events[evento] = std::move(level);
 }
 
 }  // namespace mirefall::gameProgress

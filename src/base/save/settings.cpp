@@ -71,7 +71,7 @@ void listPlay(Fields& field, Settings& s) {
     field("creazioneObbiettiviLast", s.creazioneObbiettiviLast, {1, 7});
     field.record("campoBase", [&camp = s.campoBase](Fields& mission) {
         mission("gg", camp.gg);
-        mission("tipo", camp.tipo, {1});
+        mission("tipo", camp.tipo, {1, 4});  // The four kinds of mission.
         mission("newDay", camp.newDay);
         mission("done", camp.done);
         mission("doneFeedback", camp.doneFeedback);

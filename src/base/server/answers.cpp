@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/util/constants.h"
 #include "base/util/state.h"
 
 namespace mirefall::tambAPI::answers {
@@ -162,8 +163,14 @@ std::optional<Evento> evento(const Json& answer, Faults& faults) {
     Reader read(faults);
     const Json& record = read.object(answer, "evento");
     if (!json::at(answer, "evento").is_object()) return std::nullopt;
-    return Evento{read.text(record, "descrizione"), read.isTrue(record, "isAttivo"),
-                  read.number(record, "secondi_a_inizio"), read.number(record, "secondi_a_fine")};
+    // Each value is needed: a record without one is no event.
+    for (const char* key : {"descrizione", "isAttivo", "secondi_a_inizio", "secondi_a_fine"})
+        read.note(key, !json::at(record, key).is_null());
+    Evento event{read.text(record, "descrizione"), read.isTrue(record, "isAttivo"),
+                 read.number(record, "secondi_a_inizio"), read.number(record, "secondi_a_fine")};
+    read.note("descrizione", util::eventoId(event.descrizione) != 0);
+    if (!faults.empty()) return std::nullopt;
+    return event;
 }
 
 ServerSettings serverSettings(const Json& answer, Faults& faults) {
@@ -181,7 +188,11 @@ std::optional<std::string> progressCopy(const Json& answer, Faults& faults) {
 std::optional<int> coinsGranted(const Json& answer, Faults& faults) {
     const Json& total = json::at(answer, "tot");
     if (total.is_boolean()) return std::nullopt;
-    return Reader(faults).optionalInteger(answer, "tot");
+    Reader read(faults);
+    const std::optional<int> coins = read.optionalInteger(answer, "tot");
+    // A grant cannot take coins away.
+    read.note("tot", !coins || *coins >= 0);
+    return coins && *coins >= 0 ? coins : std::nullopt;
 }
 
 }  // namespace mirefall::tambAPI::answers

@@ -199,7 +199,15 @@ void getStatsScelta(int id_categoria, Hook<void(const std::vector<ChoiceShare>&)
 }
 
 void getProsismoEvento(Hook<void(const std::optional<Evento>&)> onAnswer) {
-    send(get("getProsismoEvento"), whenAnswered(onAnswer, answers::evento));
+    send(get("getProsismoEvento"), [onAnswer](const Json* answer, std::string_view api) {
+        if (!answer) return;
+        answers::Faults faults;
+        const std::optional<Evento> record = answers::evento(*answer, faults);
+        if (!faults.empty())
+            print("Bad answer to ", api, ": the event's \"", faults.front(),
+                  "\" is missing, unknown or of the wrong kind, so no event is announced.");
+        onAnswer(record);
+    });
 }
 
 void loadServerSettings(Hook<void(const ServerSettings&)> onAnswer) {

@@ -41,6 +41,7 @@ void postErrorLog(std::string_view log);
 
 // These call back only when the server answered.
 void getStatsScelta(int id_categoria, Hook<void(const std::vector<ChoiceShare>&)> onAnswer);
+/// Nothing, too, for an answer that announces no event, or a record with a value missing, unknown or wrong.
 void getProsismoEvento(Hook<void(const std::optional<Evento>&)> onAnswer);
 void loadServerSettings(Hook<void(const ServerSettings&)> onAnswer);
 

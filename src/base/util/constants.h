@@ -30,6 +30,26 @@ inline constexpr std::array<ChatStart, 7> chatDinamicaAttivaDa{{
     {"RES_PACK", 5, 16},
 }};
 
+/// The events the server may announce, by key, and the text id that names each one and its level file.
+struct EventKind {
+    std::string_view descrizione;
+    int testo;
+};
+inline constexpr std::array<EventKind, 6> desEventi{{
+    {"SValentino", 620},
+    {"Pasqua", 621},
+    {"TamblorFest", 622},
+    {"Ferragosto", 623},
+    {"Halloween", 624},
+    {"Natale", 625},
+}};
+/// The text id of the event with that key; 0 for a key that is none of them.
+constexpr int eventoId(std::string_view descrizione) {
+    for (const EventKind& kind : desEventi)
+        if (kind.descrizione == descrizione) return kind.testo;
+    return 0;
+}
+
 /// The openable objects that may hold the base-camp mission's item.
 inline constexpr std::array<std::string_view, 16> contenitoriPapabili{
     "armadioHorrorB",  "armadioHorror", "vasca",        "vascaB",       "cassone",

@@ -103,6 +103,7 @@ void PlayerHero::takeBite(Entity* attacker) {
     if (immortale || isNascosto || scudo) return;
     rememberAttacker(attacker);
     maiMorso = true;
+    ++bitesTaken;
     perdiStella(*this);
     if (morto) return;
 

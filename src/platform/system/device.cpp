@@ -7,7 +7,9 @@
 
 #include "platform/core/log.h"
 #include "platform/core/runState.h"
+#include "platform/system/desktopNotice.h"
 #include "platform/system/run.h"
+#include "platform/time/clock.h"
 
 namespace mirefall::device {
 namespace {
@@ -110,20 +112,44 @@ void hideStatusBar() {
 
 void scheduleNotification(LocalNotification notification) {
     print("[notification] in ", notification.inSeconds, " s: ", notification.text);
-    remember(asked().notifications, std::move(notification));
+    notification.dueAt = unixTime() + notification.inSeconds;
+    // Kept in due order; a later one due at the same second comes after.
+    std::vector<LocalNotification>& scheduled = asked().notifications;
+    const auto place = std::ranges::upper_bound(scheduled, notification.dueAt, {}, &LocalNotification::dueAt);
+    scheduled.insert(place, std::move(notification));
 }
 
 void cancelNotifications() {
+    print("[notification] cancel all");
     asked().notifications.clear();
 }
 
+void deliverDueNotifications() {
+    std::vector<LocalNotification>& scheduled = asked().notifications;
+    if (scheduled.empty() || scheduled.front().dueAt > unixTime()) return;
+    const auto end = std::ranges::find_if(scheduled, [](const auto& n) { return n.dueAt > unixTime(); });
+    std::vector<LocalNotification> due(std::make_move_iterator(scheduled.begin()),
+                                       std::make_move_iterator(end));
+    scheduled.erase(scheduled.begin(), end);
+    for (LocalNotification& notification : due) {
+        print("[notification] due: ", notification.text);
+        if (!runOptions().headless) desktopNotice::show(runOptions().title, notification.text);
+        remember(asked().shownNotifications, std::move(notification));
+    }
+}
+
 // The key is a secret, so it is neither logged nor kept.
-void initAds(std::string_view) {
+void initAds(std::string_view, AdListener) {
     standIn(asked().ads, "ads", "init");
 }
 
-void preloadAd(std::string_view unit) {
-    standIn(asked().ads, "ads", concat("preload ", unit));
+bool isAdLoaded(std::string_view) {
+    return false;
+}
+
+// Unit ids are settings, not secrets, but only the kind says what was asked.
+void preloadAd(std::string_view kind, std::string_view, std::string_view) {
+    standIn(asked().ads, "ads", concat("preload ", kind));
 }
 
 }  // namespace mirefall::device

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/hook.h"
@@ -29,15 +30,28 @@ struct SystemEvents {
     Signal<void(const std::string& url)> opened;  ///< By a deep link.
 };
 
+/// A reminder for later. A desktop has no service that shows one while the game is closed: it is kept
+/// for the run and shown through the desktop's notification area when it falls due.
 struct LocalNotification {
     std::int64_t inSeconds = 0;
     std::string text, data;
+    std::int64_t dueAt = 0;  ///< `unixTime()` when it falls due; set when it is scheduled.
 };
+
+/// What the ad network's plug-in reports: its phase ("init", "loaded", "failed", ...) and its other fields.
+struct AdEvent {
+    std::string phase;
+    bool isError = false;
+    std::string response;
+    std::vector<std::pair<std::string, std::string>> fields;
+};
+using AdListener = Hook<void(const AdEvent&)>;
 
 /// What the stand-ins were asked, oldest first. Each list keeps its latest entries only.
 struct DeviceRequests {
     std::vector<std::string> vibrations, permissions, alerts, openedUrls, ads;
-    std::vector<LocalNotification> notifications;
+    std::vector<LocalNotification> notifications;       ///< Scheduled and not yet due, oldest first.
+    std::vector<LocalNotification> shownNotifications;  ///< Fallen due in this run.
     bool idleTimer = true, statusBar = true;
 };
 
@@ -59,8 +73,14 @@ void setIdleTimer(bool on);
 void hideStatusBar();
 void scheduleNotification(LocalNotification notification);
 void cancelNotifications();
-void initAds(std::string_view key);
-void preloadAd(std::string_view unit);
+/// Shows the reminders whose time has come, in due order. The run calls this every frame.
+void deliverDueNotifications();
+/// Sets the ad network up with its SDK key, verbose logging off. A desktop has no ad network: it records
+/// the set-up, shows nothing and never calls the listener.
+void initAds(std::string_view sdkKey, AdListener listener);
+bool isAdLoaded(std::string_view kind);
+/// One ad of `kind`, such as "rewardedVideo", from the unit of this platform.
+void preloadAd(std::string_view kind, std::string_view androidUnit, std::string_view iosUnit);
 }  // namespace device
 
 }  // namespace mirefall

@@ -108,6 +108,7 @@ void Run::step() {
     advanceClock();
     input::deliverPosted();
     guarded("a network answer", network::poll);
+    device::deliverDueNotifications();
     timers::step();
     transitions::step();
     guarded("a sprite listener", stepSprites);

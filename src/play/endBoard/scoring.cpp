@@ -28,10 +28,10 @@ bool isStory() {
     return !level().isSopravvivenza && !util::state().isEvento;
 }
 
-int rate() {
+int rate(int hunters) {
     const ObjectiveState& objective = level().obbiettivo;
     int rating = kBestRating;
-    if (objective.tipo != Objective::kill && checkZombieKillRatio() > 0) --rating;
+    if (objective.tipo != Objective::kill && hunters > 0) --rating;
     if (hero().maiMorso) --rating;
     if (objective.superstite && objective.superstite->maiMorso) --rating;
     return std::max(rating, 1);
@@ -111,8 +111,10 @@ Score scoreLevel() {
     Level& scene = level();
     Progress& progress = gameProgress::progress();
     Score score;
-    score.rating = rate();
+    const int hunters = checkZombieKillRatio();
+    score.rating = rate(hunters);
     score.stars = score.rating == kBestRating && scene.quartaStella ? kAllStars : score.rating;
+    scene.endBoard = Level::EndBoardCount{.rating = score.rating, .stars = score.stars, .hunters = hunters};
     scene.exp += score.stars * kExpPerStar;
 
     if (scene.isSopravvivenza)

@@ -1,11 +1,13 @@
 #include "play/hud/hud.h"
 
 #include "base/base.h"
+#include "base/services/notifiche.h"
 #include "figures/boosts/risorse.h"
 #include "media/images/smartSprite.h"
 #include "platform/platform.h"
 #include "play/extras/extraItems.h"
 #include "play/hud/combo.h"
+#include "play/hud/eventCountdown.h"
 #include "play/hud/torchBattery.h"
 #include "play/leaving.h"
 #include "play/update/hunters.h"
@@ -265,9 +267,8 @@ void offerNotifications() {
     if (gameProgress::tmp().tutorialMode || settings.notifiche ||
         gameProgress::progress().currLvl <= kLevelsBeforeNotificationsPrompt)
         return;
-    // TODO: have a yes schedule the reminders.
     if (std::exchange(settings.flags.chiediNotifiche, false))
-        util::makeTimer(1000ms, [] { mostraPopupNotifiche({}); });
+        util::makeTimer(1000ms, [] { mostraPopupNotifiche(notifiche::init); });
 }
 
 }  // namespace
@@ -280,7 +281,7 @@ void setUpHud() {
     addShakeHint();
     addButtons();
     offerNotifications();
-    // TODO: an event's countdown and its counter of sweets.
+    if (util::state().isEvento) setUpEventCountdown();
 }
 
 void apriChatAutomatica(Action poi) {

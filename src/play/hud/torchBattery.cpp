@@ -12,7 +12,6 @@ namespace mirefall {
 namespace {
 
 constexpr int kUnits = 10, kDoubleUnits = 20;
-constexpr int kSecondsPerUnit = 30;
 constexpr int kFlatText = 127, kGiveUpText = 9, kRefillText = 44;
 constexpr double kDoubleIconScale = 1.5;
 
@@ -91,7 +90,7 @@ void scaricaBatteria() {
     if (util::isPausedOrCongelato() || scene.luciSpente || scene.gameOverDone || tmp.batteriaPausa) return;
     ++scene.tempoLivello;
     int& seconds = scene.state<TorchBattery>().seconds;
-    if (++seconds < kSecondsPerUnit) return;
+    if (++seconds < kSecondsPerBatteryUnit) return;
     seconds = 0;
     if (tmp.batteria <= 0) return util::state().isEvento ? nonRicarica() : onBatteriaEsaurita();
     tmp.batteria -= 1;
@@ -99,6 +98,10 @@ void scaricaBatteria() {
 }
 
 }  // namespace
+
+int secondsIntoBatteryUnit() {
+    return level().state<TorchBattery>().seconds;
+}
 
 void setUpTorchBattery(Vec2 place) {
     Level& scene = level();

@@ -2,6 +2,7 @@
 
 #include "base/base.h"
 #include "base/save/basicsettings.h"
+#include "base/services/notifiche.h"
 #include "media/images/animations.h"
 #include "media/images/imgLoader.h"
 #include "media/images/smartSprite.h"
@@ -38,7 +39,6 @@ struct State {
     Ref<LanguageGrid> grid;
     KeyClaim keys;
     Timer closing;
-    Reminders reminders;
 };
 
 State& state() {
@@ -104,11 +104,10 @@ void openWalkthrough() {
 void notificationsChanged(bool on) {
     basicsettings::settings().notificheOn = on ? 1 : 0;
     basicsettings::save();
-    const Reminders reminders = state().reminders;
-    if (!on) return reminders.cancella();
+    if (!on) return notifiche::cancella();
     // The answer is not awaited: without the permission the reminders simply do not arrive.
     if (util::isAndroid()) device::requestPermission("android.permission.POST_NOTIFICATIONS");
-    reminders.init();
+    notifiche::init();
 }
 
 struct Row {
@@ -227,10 +226,6 @@ void hide() {
 
 void hideIfShowed() {
     if (isShowed()) hide();
-}
-
-Reminders& reminders() {
-    return state().reminders;
 }
 
 }  // namespace mirefall::settings

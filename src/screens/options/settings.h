@@ -22,11 +22,4 @@ void hide();
 /// `hide` while it is open. A scene calls this when it is destroyed.
 void hideIfShowed();
 
-/// What the notifications switch asks of the reminders. Empty until local notifications exist.
-struct Reminders {
-    Action init;      ///< Cancels every reminder and schedules them again.
-    Action cancella;  ///< Cancels every reminder.
-};
-Reminders& reminders();
-
 }  // namespace mirefall::settings

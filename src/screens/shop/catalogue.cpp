@@ -100,15 +100,21 @@ std::vector<Row> build() {
         if (extra.codice == "silenziatore") row.showIf = "qualsiasiArma";
         rows.push_back(row);
     }
+    // A skill's buying rows step it up from each level; in the owned tab the row of its present level
+    // shows it, up to the last.
     text = 439140;
     for (std::string_view skill : kSkills) {
         ++text;
-        for (int at = 0; at < kUpgradeLevels; ++at) {
-            Row row = literal(std::string(skill), text, 2, true);
-            row.showIf2 = at;
-            row.nonMostrareAcquisto = at < kUpgradeLevels - 1;
-            row.dettagli = text + 10;
-            rows.push_back(row);
+        for (int at = 0; at <= kUpgradeLevels; ++at) {
+            const bool owned = at > 0;
+            for (int tab : {2, 4}) {
+                if ((tab == 2 && at == kUpgradeLevels) || (tab == 4 && !owned)) continue;
+                Row row = literal(std::string(skill), text, tab, true);
+                row.showIf2 = at;
+                row.nonMostrareAcquisto = tab == 2;
+                row.dettagli = text + 10;
+                rows.push_back(row);
+            }
         }
     }
     for (int skin = 1; skin <= 6; ++skin) {

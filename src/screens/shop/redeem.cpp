@@ -85,10 +85,12 @@ void riscatta(std::string_view typed) {
         closePopup();
     } else if (typed.size() == kServerCodeLength) {
         showLoading();
-        tambAPI::riscattaCodice(typed, [codice = std::string(typed)](const std::optional<int>& tot) {
+        // The popup that asked, not one opened since: a late answer leaves a newer popup alone.
+        tambAPI::riscattaCodice(typed, [codice = std::string(typed),
+                                        asker = runState<State>().popup](const std::optional<int>& tot) {
             hideLoading();
             if (!tot) return;
-            closePopup();
+            if (asker) asker->esci();
             util::state().aggiornaSaldo(*tot, codice);
         });
     }

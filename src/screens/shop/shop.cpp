@@ -107,6 +107,8 @@ public:
         take_ = createCoolButtonMenu(
             kTakeText, [this] { takeSelected(); }, screen::maxX - 100, screen::maxY - 25, this,
             kMenuButtonWidth);
+        // Lit in red as the button to press, which only a disabled button can be switched to.
+        disabilitaBottone(take_);
         abilitaBottone(take_);
         cancel_ = createCoolButtonMenu(
             kCancelText, [this] { cancelSelection(); }, screen::maxX - 290, screen::maxY - 25, this,
@@ -225,7 +227,7 @@ private:
         if (row.isOffertaDelGiorno) markOffer(made, box);
         made.label = createOutlinedText(made.node, labelOf(row), kBoxOffset, 12, 14, 220, owned ? 40 : 64,
                                         Align::left);
-        if (row.isOffertaDelGiorno) made.label->setFillColor(kBlack);
+        made.label->setFillColor(row.isOffertaDelGiorno ? kBlack : kWhite);
 
         if (owned) addOwnedLine(made, row, icon);
         if (row.showIf2) addSquares(made, row);
@@ -260,7 +262,8 @@ private:
             count = p.res[at - std::begin(kFriends)];
         if (count)
             createOutlinedText(made.node, txtMng::getStory(kLeftText) + ": " + std::to_string(*count),
-                               kBoxOffset, 38, 14, 220, 0, Align::left);
+                               kBoxOffset, 38, 14, 220, 0, Align::left)
+                ->setFillColor(kWhite);
     }
 
     void addSquares(Built& made, const Row& row) {
@@ -313,7 +316,7 @@ private:
                                  "\n\n" + txtMng::getStory(kGunInfoAmmo) + ": " +
                                  std::to_string(gun->capienza) + "\n" + txtMng::getStory(kGunInfoDamage) +
                                  ": " + numberText(gun->forza) + "\n\n" + txtMng::getStory(kGunInfoEnd);
-        createOutlinedText(scroll->content(), text, 100, 0, 14, 180);
+        createOutlinedText(scroll->content(), text, 100, 0, 14, 180)->setFillColor(kWhite);
     }
 
     void takeSelected();

@@ -85,4 +85,9 @@ void bottoneGiallo(MenuButton* b) {
     animations::glint(b->testo->testo);
 }
 
+void plainStyle(MenuButton* b) {
+    disabilitaBottone(b);
+    abilitaBottone(b, true);
+}
+
 }  // namespace mirefall

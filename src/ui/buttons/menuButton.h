@@ -38,5 +38,7 @@ void disabilitaBottone(MenuButton* b);
 void abilitaBottone(MenuButton* b, bool defStyle = false);
 /// The look of the button to press next. It does not enable it.
 void bottoneGiallo(MenuButton* b);
+/// Takes back the yellow look: the label's shine goes and the box is as it was made.
+void plainStyle(MenuButton* b);
 
 }  // namespace mirefall

@@ -101,5 +101,35 @@ TEST_F(Runs, OnlyHttpsAndMailAddressesAreOpened) {
     EXPECT_EQ(device::requests().openedUrls.size(), 2u);
 }
 
+TEST_F(Runs, RemindersFallDueInTheirOrderWhileTheGameRuns) {
+    options.date = 1'700'000'000;
+    restart();
+    const auto texts = [](const std::vector<LocalNotification>& list) {
+        std::vector<std::string> out;
+        for (const LocalNotification& n : list) out.push_back(n.text);
+        return out;
+    };
+    device::scheduleNotification({.inSeconds = 2, .text = "later"});
+    device::scheduleNotification({.inSeconds = 1, .text = "sooner"});
+    device::scheduleNotification({.inSeconds = 2, .text = "later too"});
+    EXPECT_EQ(texts(device::requests().notifications),
+              (std::vector<std::string>{"sooner", "later", "later too"}));
+    EXPECT_EQ(device::requests().notifications.front().dueAt, 1'700'000'001);
+
+    step(59);
+    EXPECT_TRUE(device::requests().shownNotifications.empty());
+    step(1);
+    EXPECT_EQ(texts(device::requests().shownNotifications), std::vector<std::string>{"sooner"});
+    step(60);
+    EXPECT_EQ(texts(device::requests().shownNotifications),
+              (std::vector<std::string>{"sooner", "later", "later too"}));
+    EXPECT_TRUE(device::requests().notifications.empty());
+
+    device::scheduleNotification({.inSeconds = 1, .text = "never"});
+    device::cancelNotifications();
+    step(120);
+    EXPECT_EQ(device::requests().shownNotifications.size(), 3u);
+}
+
 }  // namespace
 }  // namespace mirefall

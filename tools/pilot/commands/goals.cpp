@@ -18,6 +18,7 @@ constexpr int kFightPatience = 6 * Pilot::kPatienceFrames;
 constexpr int kFramesForOffer = 120, kFramesForChoice = 300, kFramesForExitToLight = 180;
 constexpr Vec2 kSurvivorAtHand{200, 100};
 constexpr int kDodgeFrames = 45;
+constexpr int kReplanEvery = 30, kFramesToNotice = 25;
 
 /// Plays a command's body, then one more frame, in which the fingers lift.
 template <void (*body)(Player&, Arguments&), int patience = 2 * Pilot::kPatienceFrames>
@@ -103,6 +104,38 @@ void dodge(Player& player, Arguments& arguments) {
     player.steer({});
 }
 
+/// What he takes by walking over it and that lies in the open, such as the sweets a pinata spills.
+std::vector<Entity*> lyingPickups() {
+    std::vector<Entity*> found;
+    for (Entity* thing : level().oggetti)
+        if (thing->isPickable && thing->exists() && thing->aggiornabile && !thing->isNascosto &&
+            !thing->isRotto && thing->def.flag("nonInventario") && thing->node()->isVisible)
+            found.push_back(thing);
+    return found;
+}
+
+/// Walks over the pickups that lie about, nearest first, until none is left that he can reach.
+void gather(Player& player, Arguments&) {
+    std::vector<const Entity*> outOfReach;
+    for (;;) {
+        std::vector<Entity*> left = lyingPickups();
+        std::erase_if(left, [&](const Entity* thing) { return std::ranges::count(outOfReach, thing) > 0; });
+        if (left.empty()) return;
+        const Vec2 feet = hero().position();
+        Entity& nearest = *std::ranges::min(
+            left, {}, [feet](const Entity* thing) { return (thing->position() - feet).length(); });
+        const auto isLying = [&nearest] { return std::ranges::count(lyingPickups(), &nearest) > 0; };
+        const Goal goal = pickingUp({&nearest});
+        player.forgetRoute();
+        Player::Progress progress = Player::Progress::walking;
+        while (isLying() && progress == Player::Progress::walking)
+            progress = player.advance(goal, kReplanEvery);
+        player.steer({});
+        for (int frame = 0; frame < kFramesToNotice && isLying(); ++frame) player.step();
+        if (isLying()) outOfReach.push_back(&nearest);
+    }
+}
+
 void skipDialogue(Player& player, Arguments&) {
     player.skipDialogue(true);
 }
@@ -153,6 +186,7 @@ CommandTable goalCommands() {
         {"throw-at", played<throwAt>},
         {"fight", played<fight, kFightPatience>},
         {"dodge", played<dodge>},
+        {"gather", played<gather>},
         {"skip-dialogue", played<skipDialogue>},
         {"choose", choose},
         {"exit", leave},

@@ -37,6 +37,8 @@ void settings(Pilot&, Arguments& arguments) {
     std::optional<Settings> changed = Settings::fromJson(merged.dump());
     if (!changed) throw PilotFailure("settings were given keys of the wrong kind");
     gameProgress::settings() = std::move(*changed);
+    // On disk as well, so that a restart finds them.
+    gameProgress::saveSettings();
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // What the pilot tells about the game: pictures, state and timings.
+#include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "pilot/commands/commands.h"
@@ -7,6 +9,8 @@
 #include "pilot/measurement.h"
 #include "platform/core/log.h"
 #include "platform/display/capture.h"
+#include "platform/display/screen.h"
+#include "world/level.h"
 
 namespace mirefall {
 
@@ -27,6 +31,19 @@ void state(Pilot& pilot, Arguments&) {
     report(pilot, "STATE", gameState());
 }
 
+/// From now on, the hero's place every tenth frame, one "x y" a line, for the level map.
+void route(Pilot& pilot, Arguments& arguments) {
+    constexpr int kEvery = 10;
+    const auto file = std::make_shared<std::ofstream>(arguments.rest());
+    if (!*file) throw PilotFailure("the route's file cannot be written");
+    pilot.watchSteps({}, [file, frame = 0]() mutable {
+        const Level* scene = currentLevel();
+        if (++frame % kEvery != 0 || !scene || !scene->ch) return;
+        const Vec2 at = scene->ch->worldPosition();
+        *file << at.x - screen::centerX << ' ' << at.y - screen::centerY << std::endl;
+    });
+}
+
 void measureFrames(Pilot& pilot, Arguments& arguments) {
     const Measurement cost = measure(pilot, arguments.count());
     report(pilot, "MEASURE",
@@ -43,7 +60,7 @@ void measureFrames(Pilot& pilot, Arguments& arguments) {
 }  // namespace
 
 CommandTable reportCommands() {
-    return {{"shot", shot}, {"state", state}, {"measure", measureFrames}};
+    return {{"shot", shot}, {"state", state}, {"measure", measureFrames}, {"route", route}};
 }
 
 }  // namespace mirefall
