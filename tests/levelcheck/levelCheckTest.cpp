@@ -155,6 +155,22 @@ TEST(LevelCheck, EachRuleNamesTheFileAndTheKey) {
     }
 }
 
+TEST(LevelCheck, AGratesLeversCanBeTheObjective) {
+    const auto onLever = [](std::string_view lever, int single) {
+        return [=](const Record& s) {
+            s.record("obbiettivo").set("su", std::string(lever));
+            object(s, 0) = Record{{"tipo", "arredo"},  {"chiave", "grate"}, {"img", "scenes/arredi/sbarre"},
+                                  {"isGriglia", true}, {"x", 200},          {"y", 200}};
+            if (single) object(s, 0).set("levaSingola", single);
+        };
+    };
+    EXPECT_THAT(check(onLever("grate_leva_2", 0)), IsEmpty());
+    EXPECT_THAT(check(onLever("grate_leva_1", 1)), IsEmpty());
+    const std::vector<Fault> faults = check(onLever("grate_leva_2", 1));
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_EQ(faults[0].key, "obbiettivo.su");
+}
+
 TEST(LevelCheck, LevelsNotWrittenYetAreListedAndFailNothing) {
     const fs::path content = fs::temp_directory_path() / concat("levelCheck", getpid());
     fs::remove_all(content);

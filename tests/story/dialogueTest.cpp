@@ -75,7 +75,7 @@ TEST_F(Dialogue, ATapGoesOnOnceTheLineCouldBeReadAndAHoldSkipsTheRest) {
 
 TEST_F(Dialogue, ACloseUpZoomsInAfreshOnlyAfterALineWithoutOne) {
     enter();
-    CloseUp closeUp;
+    LineCloseUp closeUp;
     // The picture, in the middle of the darkness that frames it.
     const auto zoom = [&] {
         for (const Ref<Node>& part : level().grpPrimoPiano->children().back()->asGroup()->children())

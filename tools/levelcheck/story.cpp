@@ -75,6 +75,11 @@ std::set<std::string> keysOf(const Record& schema) {
     for (const char* list : {"muri", "zombies", "ostacoli", "armi"})
         for (const Record& entry : expandedEntries(schema, list)) {
             if (entry.isText("chiave") || entry.isNumber("chiave")) keys.insert(entry.text("chiave"));
+            // A grate builds its levers under its own key.
+            if (entry.flag("isGriglia") && entry.flag("chiave"))
+                for (const int lever : {1, 2})
+                    if (const int single = entry.integer("levaSingola", 0); !single || single == lever)
+                        keys.insert(concat(entry.text("chiave"), "_leva_", lever));
             for (const char* opening : {"porta", "portaVetro", "vetrata"})
                 if (entry.isRecord(opening) && entry.record(opening).flag("chiave"))
                     keys.insert(entry.record(opening).text("chiave"));

@@ -13,7 +13,7 @@ constexpr Millis kZoomTime = 3000ms;
 
 }  // namespace
 
-void CloseUp::show(const std::string& name) {
+void LineCloseUp::show(const std::string& name) {
     if (name.empty()) {
         // A line without a picture ends the last one: when it comes back, it zooms in afresh.
         lastName_.clear();
@@ -29,13 +29,13 @@ void CloseUp::show(const std::string& name) {
     transitionFill(primopiano_, {.scaleX = kZoom, .scaleY = kZoom, .time = kZoomTime});
 }
 
-void CloseUp::build() {
+void LineCloseUp::build() {
     grp_ = newGroup(level().grpPrimoPiano);
     primopiano_ = newRect(grp_, screen::centerX, screen::centerY, screen::height * kAspect, screen::height);
     rabbuia(grp_, primopiano_, screen::centerX, screen::centerY);
 }
 
-void CloseUp::setShown(bool shown) {
+void LineCloseUp::setShown(bool shown) {
     if (!grp_) return;
     grp_->isVisible = shown;
     level().joystick->stick->isVisible = level().joystick->pallino->isVisible = !shown;

@@ -7,7 +7,7 @@
 
 namespace mirefall {
 
-class CloseUp {
+class LineCloseUp {
 public:
     /// A picture of "scenes/primipiani"; the one shown last goes on with its zoom. No name hides it and
     /// forgets the last one.

@@ -22,7 +22,7 @@ constexpr Millis kHintDelay = 1000ms, kHintFade = 300ms;
 struct Dialogue {
     ConversationBoard board;
     ConversationChoiceMng choices;
-    CloseUp closeUp;
+    LineCloseUp closeUp;
     Ref<Node> tapHint;
     /// While a line shows, the back key ends its stretch, as holding does.
     KeyClaim backKey;
