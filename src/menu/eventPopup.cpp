@@ -72,12 +72,13 @@ void addLeader(Group* body, const tambAPI::King& king) {
         leader->setScale(kLeaderScale);
         leader->setPosition(kLeaderOffset.x, kLeaderOffset.y);
     }
-    if (king.nome_personaggio.empty()) return;
-    addBlock(
-        body,
-        concat(king.nome_personaggio, "\n\n", txtMng::getStory(kRecordText, concat('\n', king.record_monete)),
-               "\n\n", txtMng::getStory(kPoolText, concat('\n', king.montepremi))),
-        {-125, -80}, 160, 120);
+    // A leader's name without his haul is no leader to show.
+    if (king.nome_personaggio.empty() || !king.record_monete) return;
+    addBlock(body,
+             concat(king.nome_personaggio, "\n\n",
+                    txtMng::getStory(kRecordText, concat('\n', *king.record_monete)), "\n\n",
+                    txtMng::getStory(kPoolText, concat('\n', king.montepremi))),
+             {-125, -80}, 160, 120);
 }
 
 void addRules(Group* body) {

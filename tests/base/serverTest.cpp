@@ -177,7 +177,8 @@ TEST_F(ServerTest, AnswersAreDecodedTolerantly) {
         {"aspetto_personaggio":"{\"skin\":2}","montepremi":"50","record_monete":[]}})")
                           .value();
     EXPECT_EQ(king.aspetto_personaggio.value().skin, 2);
-    EXPECT_EQ(concat(king.montepremi, ' ', king.record_monete, ' ', king.stato_evento.value()), "50 0 0");
+    EXPECT_EQ(concat(king.montepremi, ' ', king.record_monete.value_or(-1), ' ', king.stato_evento.value()),
+              "50 -1 0");
     EXPECT_TRUE(king.puo_riscuotere);
 
     Charts charts =

@@ -185,6 +185,28 @@ TEST_F(EventsTest, TheLinkOpensThePopupOnceARecordCameAndComingBackAsksAgain) {
     EXPECT_FALSE(events().isPopupOpen);
 }
 
+// The leader's block needs both his name and his haul; a missing haul is not a haul of 0.
+TEST_F(EventsTest, TheLeaderShowsWithHisNameAndHisHaul) {
+    const std::string block = "Mags\n\nBest haul:\n41\n\nPrize pool:\n250 coins";
+    const std::string withoutHaul = "Mags\n\nBest haul:\n0\n\nPrize pool:\n250 coins";
+    for (const auto& [leader, shown] :
+         {std::pair{king(2, false), block},
+          {R"({"stato_evento":2,"evento_corrente":{"nome_personaggio":"Mags","montepremi":250}})",
+           withoutHaul},
+          {R"({"stato_evento":2,"evento_corrente":{"record_monete":41,"montepremi":250}})",
+           std::string("\n\nBest haul:\n41\n\nPrize pool:\n250 coins")}}) {
+        server.answerWith("getProsismoEvento", {eventRecord(true, -10, 600)});
+        server.answerWith("getKing", {leader});
+        enterMenu();
+        pilot->step(kSecond);
+        tap(events().button.get());
+        ASSERT_TRUE(events().isPopupOpen) << leader;
+        EXPECT_EQ(shows(shown), shown == block) << leader;
+        pilot->execute("key back");
+        settle();
+    }
+}
+
 TEST_F(EventsTest, TheWinnerClaimsThePrizePool) {
     server.answerWith("getProsismoEvento", {eventRecord(true, -900, -5)});
     server.answerWith("getKing", {king(0, true, 300)});
