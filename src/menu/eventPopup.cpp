@@ -8,6 +8,7 @@
 #include "menu/playPopup.h"
 #include "menu/timedEvents.h"
 #include "platform/platform.h"
+#include "screens/account.h"
 #include "ui/ui.h"
 
 namespace mirefall::timedEvents {
@@ -125,8 +126,10 @@ void play(Menu& menu, PopupGioco& popup, const tambAPI::King& king) {
     if (!isRunning || isOver(king) || isClosing(king))
         return void(createCoolPopup(
             menu.grpGUI, concat(util::state().descrizioneEvento, "\n\n", menu.eventi.label->text())));
-    // TODO: open the account screens once this popup has closed, when they exist.
-    createCoolPopup(menu.grpGUI, kLogInText, [popup = Ref<PopupGioco>(&popup)] { popup->chiudi(); });
+    createCoolPopup(menu.grpGUI, kLogInText, [&menu, popup = Ref<PopupGioco>(&popup)] {
+        popup->chiudi();
+        accountMng::show(menu.grpGUI);
+    });
 }
 
 void askToPlay(Menu& menu, PopupGioco& popup, const tambAPI::King& king) {

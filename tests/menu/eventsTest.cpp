@@ -5,6 +5,7 @@
 
 #include "base/server/tambAPI.h"
 #include "platform/system/files.h"
+#include "screens/account.h"
 #include "serverMenuFixture.h"
 #include "ui/ui.h"
 
@@ -237,6 +238,22 @@ TEST_F(EventsTest, PlayingNeedsALogInAndARunningEvent) {
         EXPECT_EQ(shows(concat("Halloween\n\n", label())), saysWhen) << record;
         EXPECT_EQ(shows(631), !saysWhen) << record;
     }
+}
+
+TEST_F(EventsTest, AskedToLogInThePlayerIsTakenToTheAccountScreen) {
+    server.answerWith("getProsismoEvento", {eventRecord(true, -10, 600)});
+    server.answerWith("getKing", {king(2, false)});
+    server.answerWith("ping", {"{}"});
+    enterMenu(false);
+    pilot->step(kSecond);
+    tap(events().button.get());
+    pilot->tap({510, 350});
+    settle();
+    ASSERT_TRUE(shows(631));
+    pilot->execute("press 16");
+    pilot->step(kSecond);
+    EXPECT_FALSE(events().isPopupOpen);
+    EXPECT_TRUE(accountMng::isOpened());
 }
 
 TEST_F(EventsTest, WithoutAServerThePopupSaysSo) {

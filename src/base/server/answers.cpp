@@ -91,7 +91,7 @@ ChartRow chartRow(Reader& read, const Json& row) {
 
 AccountAnswer account(const Json& answer, Faults& faults) {
     Reader read(faults);
-    return {read.optionalInteger(answer, "status"), read.text(answer, "token")};
+    return {read.optionalInteger(answer, "status"), read.text(answer, "token"), answer.is_object()};
 }
 
 CheckIn checkIn(const Json& answer, Faults& faults) {

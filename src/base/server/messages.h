@@ -26,8 +26,7 @@ namespace tambAPI {
 struct AccountAnswer {
     std::optional<int> status;
     std::string token;
-
-    bool isRefused() const { return status >= 101 && status <= 104; }
+    bool isObject = false;  ///< The body was a JSON object, rather than something read as one without fields.
 };
 
 struct CheckIn {
