@@ -8,6 +8,7 @@
 #include "menu/playPopup.h"
 #include "menu/timedEvents.h"
 #include "platform/platform.h"
+#include "screens/account.h"
 #include "ui/ui.h"
 
 namespace mirefall::timedEvents {
@@ -71,12 +72,13 @@ void addLeader(Group* body, const tambAPI::King& king) {
         leader->setScale(kLeaderScale);
         leader->setPosition(kLeaderOffset.x, kLeaderOffset.y);
     }
-    if (king.nome_personaggio.empty()) return;
-    addBlock(
-        body,
-        concat(king.nome_personaggio, "\n\n", txtMng::getStory(kRecordText, concat('\n', king.record_monete)),
-               "\n\n", txtMng::getStory(kPoolText, concat('\n', king.montepremi))),
-        {-125, -80}, 160, 120);
+    // A leader's name without his haul is no leader to show.
+    if (king.nome_personaggio.empty() || !king.record_monete) return;
+    addBlock(body,
+             concat(king.nome_personaggio, "\n\n",
+                    txtMng::getStory(kRecordText, concat('\n', *king.record_monete)), "\n\n",
+                    txtMng::getStory(kPoolText, concat('\n', king.montepremi))),
+             {-125, -80}, 160, 120);
 }
 
 void addRules(Group* body) {
@@ -125,8 +127,10 @@ void play(Menu& menu, PopupGioco& popup, const tambAPI::King& king) {
     if (!isRunning || isOver(king) || isClosing(king))
         return void(createCoolPopup(
             menu.grpGUI, concat(util::state().descrizioneEvento, "\n\n", menu.eventi.label->text())));
-    // TODO: open the account screens once this popup has closed, when they exist.
-    createCoolPopup(menu.grpGUI, kLogInText, [popup = Ref<PopupGioco>(&popup)] { popup->chiudi(); });
+    createCoolPopup(menu.grpGUI, kLogInText, [&menu, popup = Ref<PopupGioco>(&popup)] {
+        popup->chiudi();
+        accountMng::show(menu.grpGUI);
+    });
 }
 
 void askToPlay(Menu& menu, PopupGioco& popup, const tambAPI::King& king) {

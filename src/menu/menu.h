@@ -25,7 +25,7 @@ public:
     /// a story level, `isSopravvivenza` or `isEvento` of `util` for the others.
     void goToGame();
     /// Removes the menu and enters it again.
-    void reload();
+    void reload() override;
     /// The character editor's close-up: the backdrop's layers grow, the front ones most.
     void zoomIn();
     void zoomOut();

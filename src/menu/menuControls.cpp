@@ -5,6 +5,7 @@
 #include "menu/selezioneLivello.h"
 #include "menu/socialPopup.h"
 #include "menu/statsBar.h"
+#include "screens/account.h"
 #include "screens/bestiaryBook.h"
 #include "screens/campoBase.h"
 #include "screens/charts.h"
@@ -20,7 +21,7 @@ constexpr double kIconScale = 2;
 constexpr double kLeftColumn = screen::minX + 150, kRightColumn = screen::maxX - 150;
 constexpr double kBottomRow = screen::maxY - 50;
 constexpr double kShopIconX = 330, kSignDrop = 10, kSignTextDrop = 3, kSignTextSize = 8;
-constexpr int kShopText = 2;
+constexpr int kShopText = 2, kAccountText = 80;
 constexpr int kCustomiseText = 3, kSurvivalText = 5, kPlayText = 13, kCampText = 14, kChartsText = 10;
 constexpr std::string_view kSocialLabel = "Tamblor";
 
@@ -119,7 +120,8 @@ void Menu::buildButtons() {
     if (socialPopup::hasAnyPage())
         btnSocial = createCoolButtonMenu(
             std::string(kSocialLabel), [this] { socialPopup::show(grpGUI); }, kLeftColumn, row(0), grpGUI);
-    // TODO: the account button (text 80) in the left column's third row, once the account screens exist.
+    createCoolButtonMenu(
+        kAccountText, [this] { accountMng::show(grpGUI); }, kLeftColumn, row(1), grpGUI);
     btnConfigura = createCoolButtonMenu(
         kCustomiseText,
         [this] {

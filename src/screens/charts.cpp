@@ -9,6 +9,7 @@
 #include "media/images/animations.h"
 #include "platform/core/random.h"
 #include "platform/platform.h"
+#include "screens/account.h"
 #include "ui/ui.h"
 
 namespace mirefall::charts {
@@ -48,6 +49,7 @@ constexpr std::array<Tab, 4> kTabs{{{"exp", 11, "iconaExp.png"},
                                     {"time", 38, "iconaTime.png"}}};
 // The menu button's own text names the screen: 35 is taken by the skins.
 constexpr int kTitleText = 10, kNoAnswerText = 79, kCloseText = 50;
+constexpr int kAccountText = 84;
 constexpr int kCompletedText = 47, kSurvivalText = 5, kCreatedText = 200005, kLastSeenText = 200006;
 constexpr double kRowHeight = 68, kRowStep = 70, kTabWidth = 180;
 constexpr Color kNameColour{0.85, 0.75, 0.7};
@@ -240,7 +242,9 @@ private:
         createNewImage("lib/img/scenes/menu/stella.png", tx + 6, cy + 18, grp);
         leftText(grp, concat(row.stelle), tx + 16, cy + 10, 16);
         if (isOwn) {
-            // TODO: the account button (text 84) in place of the stats, once the account screen exists.
+            const Ref<MenuButton> account = createCoolButtonMenu(
+                kAccountText, [this] { openAccount(); }, right - 25 - kTabWidth / 2, cy, grp, kTabWidth);
+            account->button->scrollView = list_;
             return;
         }
         const Ref<OutlinedText> rankLabel =
@@ -271,6 +275,13 @@ private:
             labels[i]->setX(labelX);
             values[i]->setX(valueX);
         }
+    }
+
+    /// The own row's way to an account, which opens in the place of this screen.
+    void openAccount() {
+        const Ref<Group> host(parent());
+        closeNow();
+        accountMng::show(host.get());
     }
 
     Lifetime alive_;

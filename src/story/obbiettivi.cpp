@@ -82,6 +82,10 @@ void load() {
     runState<Day>() = {.row = std::clamp(*settings.creazioneObbiettiviLast, 1, kDailyKeys) - 1};
 }
 
+void unload() {
+    runState<Day>() = {};
+}
+
 void aggiorna(std::string_view key, int amount) {
     Day& day = today();
     const int row = static_cast<int>(std::ranges::find(kRows, key, &Row::key) - kRows);

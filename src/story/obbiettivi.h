@@ -10,6 +10,8 @@ namespace mirefall::obbiettivi {
 /// Makes the missing counters and moves on to a new day's objective. The first use of this module in a run
 /// does so by itself; call it after starting a new game, and before reading `nuovoObbiettivoDelGiorno`.
 void load();
+/// Forgets today's objective, so that the next use sets the objectives up again from the progress of then.
+void unload();
 
 /// Adds to a counter; an unknown key changes nothing.
 void aggiorna(std::string_view key, int amount);

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <queue>
 #include <tuple>
-#include <unordered_map>
 
 #include "base/util/helpers.h"
 #include "platform/physics/physics.h"
@@ -82,6 +81,55 @@ std::optional<int> cellOf(const Target& target) {
     return figure->cellaCorrente;
 }
 
+/// What a search knows of each cell that it reached: open addressing in one table that doubles as it fills,
+/// so that reaching a cell allocates nothing.
+class Visits {
+public:
+    struct Visit {
+        int parent, cost;
+    };
+
+    /// The cell's visit, and whether it is new; a new one is for the caller to fill.
+    std::pair<Visit&, bool> reach(int index) {
+        if (2 * (used_ + 1) > slots_.size()) grow();
+        Slot& slot = slots_[slotOf(index)];
+        const bool isNew = slot.index == kEmpty;
+        if (isNew) {
+            slot.index = index;
+            ++used_;
+        }
+        return {slot.visit, isNew};
+    }
+    /// Of a cell that was reached.
+    const Visit& at(int index) const { return slots_[slotOf(index)].visit; }
+
+private:
+    static constexpr int kEmpty = -1;
+    static constexpr std::size_t kFirstSize = 64;
+    struct Slot {
+        int index = kEmpty;
+        Visit visit{};
+    };
+
+    /// The cell's slot, or the empty one where it would go.
+    std::size_t slotOf(int index) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = (static_cast<std::size_t>(index) * 0x9E3779B97F4A7C15u >> 32) & mask;
+        while (slots_[at].index != index && slots_[at].index != kEmpty) at = (at + 1) & mask;
+        return at;
+    }
+
+    void grow() {
+        std::vector<Slot> old(std::max(kFirstSize, 2 * slots_.size()));
+        std::swap(old, slots_);
+        for (const Slot& slot : old)
+            if (slot.index != kEmpty) slots_[slotOf(slot.index)] = slot;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
 class Search {
 public:
     Search(const Grid& cells, int start, int goal) : grid_(cells), goal_(goal), best_(start) {
@@ -112,16 +160,13 @@ public:
 
 private:
     static constexpr int kNoParent = -1;
-    struct Visit {
-        int parent, cost;
-    };
     /// The estimate of the whole way, what remains of it, and the cell.
     using Candidate = std::tuple<int, int, int>;
 
     void reach(int index, int parent, int cost) {
-        const auto [visit, isNew] = visits_.try_emplace(index);
-        if (!isNew && visit->second.cost <= cost) return;
-        visit->second = {parent, cost};
+        const auto [visit, isNew] = visits_.reach(index);
+        if (!isNew && visit.cost <= cost) return;
+        visit = {parent, cost};
         const int remaining = grid_.distance(index, goal_);
         open_.emplace(cost + remaining, remaining, index);
     }
@@ -133,7 +178,7 @@ private:
 
     const Grid& grid_;
     int goal_, best_;
-    std::unordered_map<int, Visit> visits_;
+    Visits visits_;
     std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open_;
 };
 

@@ -177,7 +177,8 @@ TEST_F(ServerTest, AnswersAreDecodedTolerantly) {
         {"aspetto_personaggio":"{\"skin\":2}","montepremi":"50","record_monete":[]}})")
                           .value();
     EXPECT_EQ(king.aspetto_personaggio.value().skin, 2);
-    EXPECT_EQ(concat(king.montepremi, ' ', king.record_monete, ' ', king.stato_evento.value()), "50 0 0");
+    EXPECT_EQ(concat(king.montepremi, ' ', king.record_monete.value_or(-1), ' ', king.stato_evento.value()),
+              "50 -1 0");
     EXPECT_TRUE(king.puo_riscuotere);
 
     Charts charts =
@@ -191,8 +192,13 @@ TEST_F(ServerTest, AnswersAreDecodedTolerantly) {
                              .value();
     EXPECT_EQ(concat(event.descrizione, ' ', event.isAttivo, ' ', event.secondi_a_fine), "Natale 1 30");
     chiave() = "t";
-    EXPECT_TRUE(answerTo(eliminaUtente, R"({"status":102})").value().isRefused());
-    EXPECT_FALSE(answerTo(eliminaUtente, R"({"token":"x"})").value().isRefused());
+    EXPECT_EQ(answerTo(eliminaUtente, R"({"status":"102"})").value().status, 102);
+    const auto logIn = +[](Reply<AccountAnswer> reply) { login("a@b.cd", "secret", reply); };
+    const AccountAnswer plain = answerTo(logIn, R"({"token":"x"})").value();
+    EXPECT_EQ(concat(plain.token, plain.status.has_value(), plain.isObject), "x01");
+    // Not JSON reads as no fields, and says so: a deletion must not take it for a yes.
+    EXPECT_FALSE(answerTo(eliminaUtente, "<html>").value().isObject);
+    EXPECT_EQ(answerTo(logIn, R"({"token":{}})").has_value(), false);
 }
 
 TEST_F(ServerTest, AnEventRecordThatLacksAValueOrNamesNoEventIsNoEvent) {

@@ -5,6 +5,7 @@
 
 #include "base/server/tambAPI.h"
 #include "platform/system/files.h"
+#include "screens/account.h"
 #include "serverMenuFixture.h"
 #include "ui/ui.h"
 
@@ -184,6 +185,28 @@ TEST_F(EventsTest, TheLinkOpensThePopupOnceARecordCameAndComingBackAsksAgain) {
     EXPECT_FALSE(events().isPopupOpen);
 }
 
+// The leader's block needs both his name and his haul; a missing haul is not a haul of 0.
+TEST_F(EventsTest, TheLeaderShowsWithHisNameAndHisHaul) {
+    const std::string block = "Mags\n\nBest haul:\n41\n\nPrize pool:\n250 coins";
+    const std::string withoutHaul = "Mags\n\nBest haul:\n0\n\nPrize pool:\n250 coins";
+    for (const auto& [leader, shown] :
+         {std::pair{king(2, false), block},
+          {R"({"stato_evento":2,"evento_corrente":{"nome_personaggio":"Mags","montepremi":250}})",
+           withoutHaul},
+          {R"({"stato_evento":2,"evento_corrente":{"record_monete":41,"montepremi":250}})",
+           std::string("\n\nBest haul:\n41\n\nPrize pool:\n250 coins")}}) {
+        server.answerWith("getProsismoEvento", {eventRecord(true, -10, 600)});
+        server.answerWith("getKing", {leader});
+        enterMenu();
+        pilot->step(kSecond);
+        tap(events().button.get());
+        ASSERT_TRUE(events().isPopupOpen) << leader;
+        EXPECT_EQ(shows(shown), shown == block) << leader;
+        pilot->execute("key back");
+        settle();
+    }
+}
+
 TEST_F(EventsTest, TheWinnerClaimsThePrizePool) {
     server.answerWith("getProsismoEvento", {eventRecord(true, -900, -5)});
     server.answerWith("getKing", {king(0, true, 300)});
@@ -237,6 +260,22 @@ TEST_F(EventsTest, PlayingNeedsALogInAndARunningEvent) {
         EXPECT_EQ(shows(concat("Halloween\n\n", label())), saysWhen) << record;
         EXPECT_EQ(shows(631), !saysWhen) << record;
     }
+}
+
+TEST_F(EventsTest, AskedToLogInThePlayerIsTakenToTheAccountScreen) {
+    server.answerWith("getProsismoEvento", {eventRecord(true, -10, 600)});
+    server.answerWith("getKing", {king(2, false)});
+    server.answerWith("ping", {"{}"});
+    enterMenu(false);
+    pilot->step(kSecond);
+    tap(events().button.get());
+    pilot->tap({510, 350});
+    settle();
+    ASSERT_TRUE(shows(631));
+    pilot->execute("press 16");
+    pilot->step(kSecond);
+    EXPECT_FALSE(events().isPopupOpen);
+    EXPECT_TRUE(accountMng::isOpened());
 }
 
 TEST_F(EventsTest, WithoutAServerThePopupSaysSo) {

@@ -1,5 +1,6 @@
 // The leaderboards: where the player's own row stands, which countries get a flag, and the screen against a
 // server on this machine.
+#include "screens/account.h"
 #include "screens/charts.h"
 #include "support/loopbackServer.h"
 #include "ui/uiFixture.h"
@@ -72,6 +73,16 @@ TEST_F(ChartsTest, ALoggedOutPlayerStandsWhereTheScoreWouldAndOnceOnEachVisitOfA
     press(txtMng::getStory(11));
     EXPECT_TRUE(shown("#3"));
     EXPECT_FALSE(shown("#4"));
+}
+
+TEST_F(ChartsTest, TheOwnRowLeadsToTheAccountScreenInPlaceOfTheRankings) {
+    progress().exp = 300;
+    open(std::string(kTwoRows));
+    press(txtMng::getStory(84));
+    wait(400ms);
+    EXPECT_TRUE(accountMng::isOpened());
+    EXPECT_TRUE(shown(txtMng::getStory(83)));
+    EXPECT_FALSE(shown("Bea"));
 }
 
 TEST_F(ChartsTest, ARowsWordsStandInsideIt) {

@@ -31,9 +31,13 @@ struct LoopbackServer::Inner {
     void serve(const httplib::Request& request, httplib::Response& response) {
         ++open;
         std::unique_lock lock(mutex);
-        requests.push_back(
-            {request.method, request.path, request.body, {request.headers.begin(), request.headers.end()}});
-        const auto special = answers.find(apiOf(request.path));
+        const std::string api = apiOf(request.path);
+        requests.push_back({.method = request.method,
+                            .path = request.path,
+                            .body = request.body,
+                            .api = api,
+                            .headers = {request.headers.begin(), request.headers.end()}});
+        const auto special = answers.find(api);
         const Answer given = special == answers.end() ? answer : special->second;
         lock.unlock();
         if (given.hangs) isClosing.wait(false);

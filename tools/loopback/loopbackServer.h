@@ -15,6 +15,7 @@ class LoopbackServer {
 public:
     struct Request {
         std::string method, path, body;
+        std::string api;  ///< The call's name, such as "getKing".
         std::map<std::string, std::string> headers;
     };
     struct Answer {

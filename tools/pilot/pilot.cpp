@@ -163,6 +163,11 @@ void Pilot::step(int frames) {
     }
 }
 
+std::vector<LoopbackServer::Request>& Pilot::requests() {
+    if (loopback_) std::ranges::move(loopback_->takeRequests(), std::back_inserter(requests_));
+    return requests_;
+}
+
 void Pilot::watchSteps(Action before, Action after) {
     beforeStep_ = std::move(before);
     afterStep_ = std::move(after);

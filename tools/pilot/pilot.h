@@ -9,13 +9,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "loopback/loopbackServer.h"
 #include "platform/system/run.h"
 #include "platform/system/tempFolder.h"
 
 namespace mirefall {
-
-class LoopbackServer;
 
 struct PilotOptions {
     std::uint64_t seed = 1;
@@ -68,6 +68,8 @@ public:
     Run& run() { return *run_; }
     /// The pilot's own game server, with `--loopback`; null otherwise.
     LoopbackServer* loopback() { return loopback_.get(); }
+    /// What the game asked the loopback server that no command has taken yet, oldest first.
+    std::vector<LoopbackServer::Request>& requests();
     const PilotOptions& options() const { return options_; }
     std::ostream& out() { return out_; }
 
@@ -80,6 +82,7 @@ private:
     PilotOptions options_;
     std::optional<TempFolder> documents_;
     std::unique_ptr<LoopbackServer> loopback_;
+    std::vector<LoopbackServer::Request> requests_;
     std::optional<std::string> trouble_;
     std::optional<Run> run_;
     Action beforeStep_, afterStep_;

@@ -71,7 +71,8 @@ std::optional<Progress> readSaveData();
 /// Counts the save, writes it and, when logged in, uploads it.
 bool save(bool skipServer = false);
 /// Takes the server's copy when it comes: with `controllaTs`, only when it has counted more saves.
-void caricaDalServer(bool controllaTs = false);
+/// `onNoAnswer` runs when the request fails, which it does at the latest on the server client's time-out.
+void caricaDalServer(bool controllaTs = false, Action onNoAnswer = {});
 /// Called when an answer to `caricaDalServer` has been dealt with; never when none comes.
 Action& onDataChanged();
 

@@ -105,12 +105,14 @@ bool save(bool skipServer) {
     return written.ok;
 }
 
-void caricaDalServer(bool controllaTs) {
+void caricaDalServer(bool controllaTs, Action onNoAnswer) {
     print(">>>>>>>>>>>>>>>>>>>>> carico game progress da server");
-    tambAPI::getProgressi([controllaTs](const std::optional<std::string>& copy) {
-        if (copy) considerServerCopy(*copy, controllaTs);
-        onDataChanged()();
-    });
+    tambAPI::getProgressi(
+        [controllaTs](const std::optional<std::string>& copy) {
+            if (copy) considerServerCopy(*copy, controllaTs);
+            onDataChanged()();
+        },
+        std::move(onNoAnswer));
 }
 
 Action& onDataChanged() {

@@ -91,7 +91,7 @@ ChartRow chartRow(Reader& read, const Json& row) {
 
 AccountAnswer account(const Json& answer, Faults& faults) {
     Reader read(faults);
-    return {read.optionalInteger(answer, "status"), read.text(answer, "token")};
+    return {read.optionalInteger(answer, "status"), read.text(answer, "token"), answer.is_object()};
 }
 
 CheckIn checkIn(const Json& answer, Faults& faults) {
@@ -127,7 +127,7 @@ King king(const Json& answer, Faults& faults) {
     const bool namesSkin = json::parse(look.value_or("")).contains("skin");
     return {namesSkin ? read.look("aspetto_personaggio", look) : std::nullopt,
             read.text(leader, "nome_personaggio"),
-            read.integer(leader, "record_monete"),
+            read.optionalInteger(leader, "record_monete"),
             read.integer(leader, "montepremi"),
             read.optionalInteger(answer, "stato_evento"),
             read.isTrue(answer, "puo_riscuotere")};

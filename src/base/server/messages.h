@@ -26,8 +26,7 @@ namespace tambAPI {
 struct AccountAnswer {
     std::optional<int> status;
     std::string token;
-
-    bool isRefused() const { return status >= 101 && status <= 104; }
+    bool isObject = false;  ///< The body was a JSON object, rather than something read as one without fields.
 };
 
 struct CheckIn {
@@ -51,7 +50,7 @@ struct EventResult {
 struct King {
     std::optional<Look> aspetto_personaggio;  ///< Absent unless it is a look that names a skin.
     std::string nome_personaggio;
-    int record_monete = 0;
+    std::optional<int> record_monete;  ///< Absent while nobody has a haul.
     int montepremi = 0;
     std::optional<int> stato_evento;  ///< 0 over, 1 closing, anything else running.
     bool puo_riscuotere = false;

@@ -42,7 +42,7 @@ Call loggedIn(Call call) {
     return call;
 }
 
-/// Gets null on any failure. A body that is not a JSON object is an answer without fields.
+/// Gets null on any failure. A body that is not a JSON object reads as an answer without fields.
 using Handler = Hook<void(const Json* answer, std::string_view api)>;
 
 WebRequest requestFor(const Call& call) {
@@ -66,11 +66,9 @@ void receive(std::string_view api, const WebResponse& response, const Handler& h
     else
         print("RESPONSE: ", shown);
     if (response.isError || response.status != kHttpOk) return handler(nullptr, api);
-    Json answer = json::parse(response.body);
-    if (!answer.is_object()) {
+    const Json answer = json::parse(response.body);
+    if (!answer.is_object())
         print("Bad answer to ", api, ": it is not a JSON object, and counts as one without fields.");
-        answer = Json::object();
-    }
     handler(&answer, api);
 }
 
@@ -144,11 +142,11 @@ void isServerAvailable(Done done) {
 }
 
 void creaUtente(std::string_view username, std::string_view pass, Reply<AccountAnswer> reply) {
-    send(post("creaUtente", credentials(username, pass)), replying(reply, answers::account));
+    send(post("creaUtente", credentials(username, pass)), replyingWhole(reply, answers::account));
 }
 
 void login(std::string_view username, std::string_view pass, Reply<AccountAnswer> reply) {
-    send(post("login", credentials(username, pass)), replying(reply, answers::account));
+    send(post("login", credentials(username, pass)), replyingWhole(reply, answers::account));
 }
 
 void resetPassEmail(std::string_view username, std::string_view oggetto,
@@ -215,12 +213,12 @@ void loadServerSettings(Hook<void(const ServerSettings&)> onAnswer) {
 }
 
 void eliminaUtente(Reply<AccountAnswer> reply) {
-    send(loggedIn(post("eliminaUtente")), replying(reply, answers::account));
+    send(loggedIn(post("eliminaUtente")), replyingWhole(reply, answers::account));
 }
 
-void getProgressi(Hook<void(const std::optional<std::string>&)> onAnswer) {
-    send(loggedIn(get("getProgressi")), [onAnswer](const Json* answer, std::string_view api) {
-        if (!answer) return;
+void getProgressi(Hook<void(const std::optional<std::string>&)> onAnswer, Action onNoAnswer) {
+    send(loggedIn(get("getProgressi")), [onAnswer, onNoAnswer](const Json* answer, std::string_view api) {
+        if (!answer) return onNoAnswer();
         print("risposta getProgressi dal server:");
         onAnswer(decoded(api, *answer, answers::progressCopy));
     });

@@ -23,6 +23,7 @@ using Done = Hook<void(bool answered)>;
 std::string& chiave();
 
 void isServerAvailable(Done done);
+/// The account calls get nothing, too, when a value of the answer is of the wrong kind.
 void creaUtente(std::string_view username, std::string_view pass, Reply<AccountAnswer> reply);
 void login(std::string_view username, std::string_view pass, Reply<AccountAnswer> reply);
 void resetPassEmail(std::string_view username, std::string_view oggetto,
@@ -47,8 +48,8 @@ void loadServerSettings(Hook<void(const ServerSettings&)> onAnswer);
 
 // These need a log-in. Without one nothing is sent and nothing calls back.
 void eliminaUtente(Reply<AccountAnswer> reply);
-/// Calls back only when the server answered: with its copy, as wrapped or plain JSON, if it has one.
-void getProgressi(Hook<void(const std::optional<std::string>&)> onAnswer);
+/// With the server's copy, as wrapped or plain JSON, if it has one; `onNoAnswer` when the request failed.
+void getProgressi(Hook<void(const std::optional<std::string>&)> onAnswer, Action onNoAnswer = {});
 void postProgressi(std::string_view dati, const Look& personaggio, std::int64_t ts);
 void postProgressiEvento(const EventResult& result, Done done);
 void postRiscuotiKing(Done done);

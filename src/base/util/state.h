@@ -22,6 +22,8 @@ public:
     virtual void onResume() {}
     /// Brings every zombie to a standstill.
     virtual void stopZombies() {}
+    /// Leaves the scene and enters it again, afresh.
+    virtual void reload() {}
 
     Ref<Group> GUI;
     Ref<Group> realMainFrame;                       ///< Null outside a level.

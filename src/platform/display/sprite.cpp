@@ -46,8 +46,8 @@ Sprite::Sprite(ImageSheet sheet, Sequences sequences, int frameShift)
     : Shape(0, 0),
       sheet_(orPlaceholder(std::move(sheet))),
       sequences_(orWholeSheet(std::move(sequences), sheet_.numFrames)),
-      sequence_(&sequences_->front()),
       frameShift_(frameShift) {
+    choose(sequences_->front());
     setSize(sheet_.frameWidth, sheet_.frameHeight);
     fill.setImage(sheet_.texture);
     setFrame(1);
@@ -56,7 +56,7 @@ Sprite::Sprite(ImageSheet sheet, Sequences sequences, int frameShift)
 bool Sprite::setSequence(std::string_view name) {
     const auto found = std::ranges::find(*sequences_, name, &Sequence::name);
     if (found == sequences_->end()) return false;
-    sequence_ = &*found;
+    choose(*found);
     pause();
     setFrame(1);
     return true;
@@ -92,7 +92,7 @@ void Sprite::setFrame(int frame) {
 }
 
 int Sprite::numFrames() const {
-    return std::max(static_cast<int>(sequence_->frames.size()), 1);
+    return numFrames_;
 }
 
 void Sprite::dispose() {
@@ -100,20 +100,24 @@ void Sprite::dispose() {
     onEnded.clear();
 }
 
-int Sprite::stepsPerPass() const {
-    return sequence_->bounce ? std::max(2 * numFrames() - 2, 1) : numFrames();
+// Sequences never change, so what a frame of logic needs of one is worked out once, when it is chosen.
+void Sprite::choose(const Sequence& sequence) {
+    sequence_ = &sequence;
+    numFrames_ = std::max(static_cast<int>(sequence.frames.size()), 1);
+    stepsPerPass_ = sequence.bounce ? std::max(2 * numFrames_ - 2, 1) : numFrames_;
+    loopCount_ = sequence.loopCount;
+    pace_ = sequence.time > 0ms ? stepsPerPass_ * (kFrameTime / sequence.time) : 1;
 }
 
 double Sprite::stepsPerFrame() const {
-    const double pace = sequence_->time > 0ms ? stepsPerPass() * (kFrameTime / sequence_->time) : 1;
-    return pace * std::max(timeScale, 0.0);
+    return pace_ * std::max(timeScale, 0.0);
 }
 
 bool Sprite::advance() {
     progress_ += stepsPerFrame();
     const double step = progress_ + kRoundingSlack;
-    const int pass = stepsPerPass(), shown = index_;
-    hasEnded_ = sequence_->loopCount > 0 && step >= static_cast<double>(sequence_->loopCount) * pass;
+    const int pass = stepsPerPass_, shown = index_;
+    hasEnded_ = loopCount_ > 0 && step >= static_cast<double>(loopCount_) * pass;
     if (hasEnded_) {
         isPlaying_ = false;
         index_ = sequence_->bounce ? 0 : numFrames() - 1;

@@ -58,12 +58,14 @@ private:
     /// Gives true when the last pass has just ended.
     bool advance();
     void showStep();
-    int stepsPerPass() const;
+    void choose(const Sequence& sequence);
     double stepsPerFrame() const;
 
     ImageSheet sheet_;
     Sequences sequences_;
-    const Sequence* sequence_;
+    const Sequence* sequence_ = nullptr;
+    int numFrames_ = 1, stepsPerPass_ = 1, loopCount_ = 0;
+    double pace_ = 1;  ///< Steps of the sequence in a frame of logic, at the usual speed.
     int frameShift_;
     double progress_ = 0;  ///< Steps of the sequence since it began.
     int index_ = 0;

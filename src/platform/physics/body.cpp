@@ -69,6 +69,7 @@ void build(BodyState& state, const BodyDef& def, const std::vector<FixtureShape>
         fixture.shape = std::visit([](const b2Shape& any) { return &any; }, shape);
         state.body->CreateFixture(&fixture);
     }
+    physicsWorld().proxiesChanged();
     physicsWorld().stir(*state.body);
 }
 
@@ -101,6 +102,7 @@ void Body::setType(BodyType type) {
     if (!state_ || std::exchange(state_->type, type) == type) return;
     changeWhenFree(state_, [type](b2Body& body) {
         body.SetType(boxType(type));
+        physicsWorld().proxiesMoved();
         physicsWorld().stir(body);
     });
 }
@@ -126,6 +128,7 @@ void Body::setActive(bool active) {
     if (!state_ || std::exchange(state_->isActive, active) == active) return;
     changeWhenFree(state_, [active](b2Body& body) {
         body.SetEnabled(active);
+        physicsWorld().proxiesChanged();
         if (!active) return;
         // Being placed makes Box2D look for contacts before the next step instead of after it.
         body.SetTransform(body.GetPosition(), body.GetAngle());

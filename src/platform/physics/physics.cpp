@@ -226,9 +226,63 @@ void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits) {
     });
 }
 
+// The world holds few shapes at a time, as bodies far from the hero sleep disabled, while the lines that
+// zombies look along are long: sweeping the line over every shape's box costs less than Box2D's walk down its
+// tree. The boxes and tests are Box2D's own, so the same shapes are hit at the same fractions, only in
+// another order, which a walk does not depend on.
 void walkRay(Vec2 from, Vec2 to, RayWalk& walk) {
-    castRay(from, to, [&](const BodyState& state, float fraction) {
-        return walk.hit(*state.node, fraction, state.serial);
+    if (!isUsable(from) || !isUsable(to)) return;
+    const b2Vec2 start = toMetres(from), end = toMetres(to);
+    if ((end - start).Length() <= b2_epsilon) return;
+    b2Vec2 along = end - start;
+    along.Normalize();
+    const b2Vec2 across = b2Cross(1.0f, along), acrossSize = b2Abs(across);
+    PhysicsWorld& world = physicsWorld();
+    world.walk([&] {
+        const PhysicsWorld::Proxies& proxies = world.proxies();
+        b2AABB reach{b2Min(start, end), b2Max(start, end)};
+        // Box2D's two tests at a leaf: the boxes overlap, and the line passes within the box's reach across.
+        const auto meets = [&across, &acrossSize, start](const float* lowX, const float* lowY,
+                                                         const float* highX, const float* highY,
+                                                         std::size_t i, const b2AABB& reach) {
+            const float centreX = 0.5f * (lowX[i] + highX[i]), centreY = 0.5f * (lowY[i] + highY[i]);
+            const float sizeX = 0.5f * (highX[i] - lowX[i]), sizeY = 0.5f * (highY[i] - lowY[i]);
+            const float gap = std::abs(across.x * (start.x - centreX) + across.y * (start.y - centreY)) -
+                              (acrossSize.x * sizeX + acrossSize.y * sizeY);
+            return static_cast<std::uint32_t>(!(reach.lowerBound.x - highX[i] > 0.0f) &
+                                              !(reach.lowerBound.y - highY[i] > 0.0f) &
+                                              !(lowX[i] - reach.upperBound.x > 0.0f) &
+                                              !(lowY[i] - reach.upperBound.y > 0.0f) & !(gap > 0.0f));
+        };
+        const float *lowX = proxies.lowX.data(), *lowY = proxies.lowY.data(), *highX = proxies.highX.data(),
+                    *highY = proxies.highY.data();
+        // A batch of boxes at once against the whole line, then one by one against what the walk has clipped
+        // it to.
+        const b2AABB whole = reach;
+        b2RayCastInput input{start, end, 1};
+        constexpr std::size_t kBatch = PhysicsWorld::Proxies::kBoxBatch;
+        for (std::size_t first = 0; first < proxies.list.size(); first += kBatch) {
+            std::uint32_t marks[kBatch];
+            for (std::size_t k = 0; k < kBatch; ++k)
+                marks[k] = meets(lowX, lowY, highX, highY, first + k, whole);
+            const std::size_t last = std::min(first + kBatch, proxies.list.size());
+            for (std::size_t i = first; i < last; ++i) {
+                if (!marks[i - first] || !meets(lowX, lowY, highX, highY, i, reach)) continue;
+                // What the fixture's own ray cast does, from copies that spare a walk through its pointers.
+                const PhysicsWorld::Proxy& proxy = proxies.list[i];
+                b2RayCastOutput output;
+                if (!proxy.shape->RayCast(&output, input, proxy.place, proxy.child)) continue;
+                const BodyState& state = *proxy.state;
+                if (!state.isPresent()) continue;
+                const float clip = walk.hit(*state.node, output.fraction, state.serial);
+                if (clip == 0.0f) return;
+                if (clip > 0.0f) {
+                    input.maxFraction = clip;
+                    const b2Vec2 near = start + clip * (end - start);
+                    reach = {b2Min(start, near), b2Max(start, near)};
+                }
+            }
+        }
     });
 }
 

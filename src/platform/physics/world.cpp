@@ -31,8 +31,54 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::renewBox(b2Vec2 gravity) {
+    proxiesChanged();
     box_ = std::make_unique<b2World>(gravity);
     box_->SetContactListener(this);
+}
+
+const PhysicsWorld::Proxies& PhysicsWorld::proxies() {
+    const b2BroadPhase& broadPhase = box_->GetContactManager().m_broadPhase;
+    std::vector<Proxy>& list = proxies_.list;
+    if (areProxiesStale_ || std::ssize(list) != broadPhase.GetProxyCount()) {
+        struct Gather {
+            bool QueryCallback(int id) {
+                const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(id));
+                list.push_back({proxy.fixture,
+                                proxy.fixture->GetShape(),
+                                &stateOf(proxy.fixture),
+                                proxy.childIndex,
+                                id,
+                                {}});
+                return true;
+            }
+            const b2BroadPhase& broadPhase;
+            std::vector<Proxy>& list;
+        };
+        list.clear();
+        Gather gather{broadPhase, list};
+        constexpr float kEverywhere = 1e30f;
+        broadPhase.Query(&gather, b2AABB{{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}});
+        areProxiesStale_ = false;
+        areBoxesStale_ = true;
+    }
+    if (areBoxesStale_) {
+        // The padding lies beyond anything that a usable ray can reach.
+        constexpr float kFarAway = 1e30f;
+        const std::size_t size =
+            (list.size() + Proxies::kBoxBatch - 1) / Proxies::kBoxBatch * Proxies::kBoxBatch;
+        for (std::vector<float>* corner : {&proxies_.lowX, &proxies_.lowY, &proxies_.highX, &proxies_.highY})
+            corner->assign(size, kFarAway);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const b2AABB& box = broadPhase.GetFatAABB(list[i].id);
+            proxies_.lowX[i] = box.lowerBound.x;
+            proxies_.lowY[i] = box.lowerBound.y;
+            proxies_.highX[i] = box.upperBound.x;
+            proxies_.highY[i] = box.upperBound.y;
+            list[i].place = list[i].fixture->GetBody()->GetTransform();
+        }
+        areBoxesStale_ = false;
+    }
+    return proxies_;
 }
 
 BodyState* PhysicsWorld::add(Node& node) {
@@ -49,7 +95,10 @@ void PhysicsWorld::remove(BodyState& gone) {
     // A node that is being deleted cannot be held for the news that its contacts ended.
     if (gone.node->useCount() == 0) gone.node = nullptr;
     whenFree([this, state = Ref<BodyState>(&gone), held = Ref<Node>(gone.node)] {
-        if (state->body) box_->DestroyBody(std::exchange(state->body, nullptr));
+        if (state->body) {
+            box_->DestroyBody(std::exchange(state->body, nullptr));
+            proxiesChanged();
+        }
         if (state->slot >= bodies_.size() || bodies_[state->slot] != state) return;  // Dropped by a stop.
         bodies_.back()->slot = state->slot;
         std::swap(bodies_[state->slot], bodies_.back());
@@ -102,6 +151,7 @@ void PhysicsWorld::catchUp() {
         state->lastPosition = position;
         state->lastAngle = angle;
         state->body->SetTransform(position, angle);
+        proxiesMoved();
         stir(*state->body);
     }
     moved_.clear();
@@ -127,6 +177,7 @@ void PhysicsWorld::step() {
         if (state->node->rotation != state->lastRotation) markMoved(*state);
     walk([this] {
         box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
+        proxiesMoved();
         moveNodes();
     });
     announceEnded();

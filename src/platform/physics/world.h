@@ -84,6 +84,29 @@ public:
         release();
     }
 
+    /// One shape's entry in Box2D's broad phase.
+    struct Proxy {
+        b2Fixture* fixture;
+        const b2Shape* shape;
+        const BodyState* state;
+        int child;
+        int id;
+        b2Transform place;  ///< The body's, copied with the boxes.
+    };
+    /// Every shape that the broad phase holds now, in no order, and beside them copies of the broad phase's
+    /// boxes around them, corner by corner, padded with boxes far away to a whole number of `kBoxBatch`.
+    struct Proxies {
+        static constexpr std::size_t kBoxBatch = 8;
+        std::vector<Proxy> list;
+        std::vector<float> lowX, lowY, highX, highY;
+    };
+    const Proxies& proxies();
+    /// Shapes were made, or bodies destroyed, enabled or disabled: the list is gathered again.
+    void proxiesChanged() { areProxiesStale_ = areBoxesStale_ = true; }
+    /// Bodies may have moved, and Box2D with them their shapes' boxes: boxes and places are copied again.
+    /// Whatever moves a body outside Box2D's step tells the world so.
+    void proxiesMoved() { areBoxesStale_ = true; }
+
     BodyState* add(Node& node);
     void remove(BodyState& state);
     void removeAll();
@@ -114,6 +137,8 @@ private:
 
     std::unique_ptr<b2World> box_;
     std::vector<Ref<BodyState>> bodies_, moved_;
+    Proxies proxies_;
+    bool areProxiesStale_ = true, areBoxesStale_ = true;
     std::vector<std::function<void()>> waiting_;
     std::vector<EndedContact> ended_;
     std::unordered_set<b2Contact*> unannounced_;  ///< Began on a body that was already going.

@@ -40,7 +40,8 @@ struct TransitionState : Scheduled {
     Timing timing;
     std::vector<Channel> channels;
     Action onComplete;
-    bool hasStartValues = false;
+    bool hasStartValues = false, isWriting = false;
+    std::vector<Channel> dropped;
 
     void step() {
         const Millis active = elapsed() - timing.delay + kRoundingSlack;
@@ -55,12 +56,19 @@ struct TransitionState : Scheduled {
     void write(double progress) {
         if (!std::exchange(hasStartValues, true))
             for (Channel& channel : channels) channel.from = channel.read();
-        // A write may cancel this transition, which drops the node and the channels.
+        // A write may cancel this transition, which drops the node and the channels: those wait in
+        // `dropped` until the writing is over, as one of them is running.
         const Ref<Node> held = node;
-        for (std::size_t i = 0; i < channels.size(); ++i) {
-            const auto apply = channels[i].write;
-            apply(std::lerp(channels[i].from, channels[i].to, progress));
-        }
+        struct Writing {
+            explicit Writing(TransitionState& writer) : state(writer) { state.isWriting = true; }
+            ~Writing() {
+                state.isWriting = false;
+                std::exchange(state.dropped, {});
+            }
+            TransitionState& state;
+        } writing(*this);
+        for (std::size_t i = 0; i < channels.size(); ++i)
+            channels[i].write(std::lerp(channels[i].from, channels[i].to, progress));
     }
 
     void finish() {
@@ -119,7 +127,10 @@ void TransitionState::dropCallbacks() {
     auto& counts = runState<Transitions>().countByNode;
     if (--counts[node] == 0) counts.erase(node);
     const Ref<Node> last = std::move(node);
-    std::exchange(channels, {});
+    if (isWriting)
+        dropped = std::exchange(channels, {});
+    else
+        std::exchange(channels, {});
     std::exchange(onComplete, nullptr);
 }
 

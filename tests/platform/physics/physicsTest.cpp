@@ -221,6 +221,62 @@ TEST_F(Physics, AFanOfRaysFindsExactlyWhatEachRayFindsAlone) {
     }
 }
 
+TEST_F(Physics, AWalkHearsTheHitsOfTheSortedListAsShapesComeAndGo) {
+    /// Keeps every hit, or with `isClipping` clips at each one, so that it ends with the nearest.
+    struct Hits final : RayWalk {
+        explicit Hits(bool clipping) : isClipping(clipping) {}
+        float hit(Node& node, float fraction, std::uint64_t order) override {
+            heard.push_back({&node, fraction, order});
+            return isClipping ? fraction : 1.0f;
+        }
+        std::vector<std::tuple<Node*, float, std::uint64_t>> heard;
+        bool isClipping;
+    };
+    std::vector<Ref<Shape>> boxes;
+    for (int i = 0; i < 30; ++i) {
+        const Ref<Shape> thing =
+            newRect(nullptr, (i * 71) % 400 - 200, (i * 43) % 300 - 150, 6 + i % 25, 5 + i % 17);
+        thing->rotation = i * 17;
+        thing->body().create(
+            {.type = i % 4 ? BodyType::staticBody : BodyType::dynamic, .isSensor = i % 7 == 0});
+        boxes.push_back(thing);
+    }
+    const auto compare = [&](const char* when) {
+        for (int i = 0; i < 24; ++i) {
+            // The first passes through where one box is moved to.
+            const Vec2 from = i ? Vec2{-250.0 + i * 3, -180.0 + (i * 29) % 360} : Vec2{-250, 12},
+                       to = i ? Vec2{250.0 - (i * 13) % 90, 170.0 - i * 14} : Vec2{250, 8};
+            const std::vector<RayHit> sorted = physics::rayCast(from, to);
+            Hits all(false), nearest(true);
+            physics::walkRay(from, to, all);
+            physics::walkRay(from, to, nearest);
+            std::ranges::sort(all.heard, {},
+                              [](const auto& hit) { return std::pair(std::get<1>(hit), std::get<2>(hit)); });
+            ASSERT_EQ(all.heard.size(), sorted.size()) << when << ' ' << i;
+            for (std::size_t k = 0; k < sorted.size(); ++k) {
+                EXPECT_EQ(std::get<0>(all.heard[k]), sorted[k].object) << when << ' ' << i;
+                EXPECT_EQ(std::get<1>(all.heard[k]), static_cast<float>(sorted[k].fraction))
+                    << when << ' ' << i;
+            }
+            if (sorted.empty()) continue;
+            const auto first =
+                std::ranges::min(nearest.heard, {}, [](const auto& hit) { return std::get<1>(hit); });
+            EXPECT_EQ(std::get<1>(first), static_cast<float>(sorted[0].fraction)) << when << ' ' << i;
+        }
+    };
+    step();
+    compare("at first");
+    boxes[5]->setPosition(-20, 10);
+    compare("with one moved");
+    for (int i = 0; i < 30; i += 3) boxes[i]->body().setActive(false);
+    boxes[4]->remove();
+    compare("with some switched off and one gone");
+    for (int i = 0; i < 30; i += 6) boxes[i]->body().setActive(true);
+    boxes.push_back(wall(0, 0));
+    step();
+    compare("with some back and one more");
+}
+
 TEST_F(Physics, AJointTowsUntilItIsRemovedAndEndsWithEitherBody) {
     const Ref<Shape> tug = box(50, 0, {.type = BodyType::kinematic}), load = box(0, 0);
     Joint rope = physics::newDistanceJoint(tug, load, tug->position(), load->position());

@@ -70,8 +70,14 @@ TEST_F(Transitions, CallbacksMayCancelEverythingOrRemoveTheirNode) {
     EXPECT_EQ(completions, 1);
 
     Node* doomed = newGroup(nullptr);
+    // The write that removes its node goes on running, with what it holds, after its transition is dropped.
     transitionValue(
-        doomed, 0, 1, {.time = 0ms}, [doomed](double) { doomed->remove(); }, count);
+        doomed, 0, 1, {.time = 0ms},
+        [doomed, held = std::string(40, 'x')](double) {
+            doomed->remove();
+            EXPECT_EQ(held, std::string(40, 'x'));
+        },
+        count);
     transition(doomed, {.x = 1, .time = 0ms}, count);
     box->remove();
     EXPECT_FALSE(transition(box, {.x = 5}, count).isActive());
