@@ -36,8 +36,10 @@ public:
         server.answerWith("loadServerSettings", {R"({"settings":{"eventiOn":1}})"});
         server.answerWith("getNews", {std::string(kNews)});
         start();
-        logEvents().printed.add([this](std::string_view line) { log.append(line) += '\n'; });
+        logListener = logEvents().printed.add([this](std::string_view line) { log.append(line) += '\n'; });
     }
+    // The game still writes to the log as it ends, after this test's own members are gone.
+    ~EventsTest() override { logEvents().printed.remove(logListener); }
     /// Past the first game, logged in, in the menu.
     void enterMenu(bool loggedIn = true) {
         settings().tutorial = true;
@@ -81,6 +83,7 @@ public:
     static std::string label() { return events().label->text(); }
 
     std::string log;
+    ListenerId logListener{};
 };
 
 TEST_F(EventsTest, TheButtonCountsDownToTheStartOrTheEnd) {

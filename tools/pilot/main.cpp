@@ -29,6 +29,9 @@ void declareOptions(CLI::App& command, PilotOptions& options, std::string& scrip
     command.add_option(
         "--survival", options.survival,
         "Enter the level (the --level one, or survival's next) as a round of that survival count");
+    command.add_option("--base-camp", options.baseCamp,
+                       "Enter the story level (the --level one, or the saves' next) as today's base-camp "
+                       "mission of that kind, 1 to 4 (3 hides a survivor)");
     command.add_option("--event", options.event,
                        "Enter the level (the --level one, or the event's own) as the event of that key, such "
                        "as Halloween");

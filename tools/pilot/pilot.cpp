@@ -30,7 +30,7 @@ std::string eventKeys() {
 
 /// Reads the file now, so that a wrong name fails before the game has loaded.
 Action enteringLevel(const std::filesystem::path& file, std::optional<int> survival,
-                     const std::string& event) {
+                     std::optional<int> baseCamp, const std::string& event) {
     std::optional<gameProgress::LevelFile> level;
     if (!file.empty()) {
         const auto json = files::read(file);
@@ -40,11 +40,12 @@ Action enteringLevel(const std::filesystem::path& file, std::optional<int> survi
     if (!event.empty()) {
         const int evento = util::eventoId(event);
         if (evento == 0) throw PilotFailure(concat("--event takes one of ", eventKeys()));
-        if (survival) throw PilotFailure("--event and --survival do not go together");
+        if (survival || baseCamp) throw PilotFailure("--event goes with neither --survival nor --base-camp");
         return [evento, level] { enterEvent(evento, level); };
     }
-    if (!level && !survival) return {};
-    return [level, survival] {
+    if (survival && baseCamp) throw PilotFailure("--survival and --base-camp do not go together");
+    if (!level && !survival && !baseCamp) return {};
+    return [level, survival, baseCamp] {
         Progress& progress = gameProgress::progress();
         if (survival) {
             progress.sop = *survival;
@@ -52,7 +53,15 @@ Action enteringLevel(const std::filesystem::path& file, std::optional<int> survi
             if (level) gameProgress::substituteLevel(progress.sopScn, progress.sopLvl, *level);
         } else {
             progress.currLvl = std::max(progress.currLvl, 1);
-            gameProgress::substituteLevel(progress.currScn, progress.currLvl, *level);
+            if (level) gameProgress::substituteLevel(progress.currScn, progress.currLvl, *level);
+        }
+        if (baseCamp) {
+            // Today's mission, drawn for the level about to be entered.
+            CampoBase& mission = gameProgress::settings().campoBase;
+            mission.tipo = *baseCamp;
+            mission.scn = progress.currScn;
+            mission.lvl = progress.currLvl;
+            mission.done = false;
         }
         scenes::gotoScene(kLevelScene);
     };
@@ -73,13 +82,16 @@ Pilot::Pilot(const PilotOptions& options, std::ostream& out) : out_(out), option
         throw PilotFailure(concat("the resource folder ", options_.resources, " does not exist"));
     if (options_.documents.empty()) options_.documents = documents_.emplace().path();
     if (options_.survival && *options_.survival < 1) throw PilotFailure("--survival takes a count from 1");
+    constexpr int kMissionKinds = 4;
+    if (options_.baseCamp && (*options_.baseCamp < 1 || *options_.baseCamp > kMissionKinds))
+        throw PilotFailure("--base-camp takes a mission kind from 1 to 4");
     if (options_.loopback) {
         constexpr int kNotFound = 404;
         loopback_ = std::make_unique<LoopbackServer>();
         loopback_->answerWith({.body = "{}", .status = kNotFound});
         options_.server = loopback_->address();
     }
-    start(enteringLevel(options_.level, options_.survival, options_.event));
+    start(enteringLevel(options_.level, options_.survival, options_.baseCamp, options_.event));
 }
 
 Pilot::~Pilot() = default;

@@ -24,7 +24,8 @@ struct PilotOptions {
     std::filesystem::path resources;    ///< Empty for the built ones.
     std::filesystem::path level;        ///< Entered in place of the first scene.
     std::optional<int> survival;        ///< The survival count to enter the level with, as a round.
-    std::string event;                  ///< The key of the event whose level to enter, as the menu does.
+    std::optional<int> baseCamp;  ///< The kind of base-camp mission (1 to 4) to hide in the story level.
+    std::string event;            ///< The key of the event whose level to enter, as the menu does.
     std::string server, link;
     int width = 800, height = 400;
     bool simulator = false;
