@@ -162,6 +162,7 @@ json gameState() {
         {"frame", frameCount()},
         {"progress", json::parse(gameProgress::progress().toJson())},
         {"settings", json::parse(gameProgress::settings().toJson())},
+        {"look", json::parse(gameProgress::personaggio().toJson())},
         {"texts", texts},
         {"level", levelState()},
         {"reminders", reminders(device::requests().notifications)},

@@ -41,10 +41,23 @@ void settings(Pilot&, Arguments& arguments) {
     gameProgress::saveSettings();
 }
 
+/// Writes keys of the hero's saved look, as its file names them, over what it holds.
+void look(Pilot&, Arguments& arguments) {
+    nlohmann::json merged = nlohmann::json::parse(gameProgress::personaggio().toJson());
+    const auto patch = nlohmann::json::parse(arguments.rest(), nullptr, false);
+    if (!patch.is_object()) throw PilotFailure("look takes a JSON object");
+    merged.merge_patch(patch);
+    std::vector<std::string> wrongKeys;
+    std::optional<Look> changed = Look::fromJson(merged.dump(), &wrongKeys);
+    if (!changed || !wrongKeys.empty()) throw PilotFailure("look was given keys of the wrong kind");
+    gameProgress::personaggio() = std::move(*changed);
+    gameProgress::savePersonaggio();
+}
+
 }  // namespace
 
 CommandTable levelCommands() {
-    return {{"command", command}, {"progress", progress}, {"settings", settings}};
+    return {{"command", command}, {"progress", progress}, {"settings", settings}, {"look", look}};
 }
 
 }  // namespace mirefall
