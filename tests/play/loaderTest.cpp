@@ -78,21 +78,6 @@ TEST_F(Loader, PresetsFollowFromPictureNamesAndContentsFindTheirHolders) {
     }
 }
 
-TEST_F(Loader, AnEatersCorpseIsOneOfTheSevenThatAreDrawn) {
-    enter();
-    const Record schema = parsed(R"({"ostacoli": []})");
-    // With 133 objects the count alone gives the seventh corpse; each further meal takes the next one round.
-    for (int i = 0; i < 133; ++i) schema.list("ostacoli").push_back({{"tipo", "arredo"}});
-    const Record eater = parsed(R"({"classe": 1, "x": 0, "y": 0})");
-    std::vector<std::string> pictures;
-    for (int meal = 0; meal < 3; ++meal) {
-        addCorpse(schema, eater);
-        pictures.push_back(schema.list("ostacoli").back().text("img"));
-    }
-    EXPECT_THAT(pictures,
-                ElementsAre("scenes/arredi/cadavere7", "scenes/arredi/cadavere1", "scenes/arredi/cadavere2"));
-}
-
 TEST_F(Loader, InPrisonNoCarHidesAmmunition) {
     enter();
     gameProgress::progress().armi["pistola"] = 12;

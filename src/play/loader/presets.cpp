@@ -14,10 +14,7 @@ namespace mirefall::caricaSchema {
 namespace {
 
 constexpr double kOutOfSight = -9999;
-constexpr int kLeavesPerTree = 15;
-/// A corpse's number counts up to 19 with the level's objects and meals, but seven corpses are drawn: the
-/// count goes round them, so that a crowded level never asks for a picture that is not there.
-constexpr int kCorpseNumbers = 19, kCorpsePictures = 7;
+constexpr int kLeavesPerTree = 15, kCorpsePictures = 19;
 constexpr double kCorpseAhead = 30, kCorpseBelow = 5, kBarrierSpacing = 100;
 
 struct UniqueKeys {
@@ -168,8 +165,7 @@ void addCorpse(const Record& schema, const Record& zombie) {
     const int meals = schema.integer("mangiatoie", -1) + 1;
     schema.set("mangiatoie", meals);
     const int objects = static_cast<int>(schema.list("ostacoli").size());
-    const int number = std::clamp(objects / kCorpseNumbers + meals, 1, kCorpseNumbers);
-    const int picture = (number - 1) % kCorpsePictures + 1;
+    const int picture = std::clamp(objects / kCorpsePictures + meals, 1, kCorpsePictures);
     const Vec2 at = zombie.offset() + Vec2{kCorpseAhead * zombie.number("xScale", 1), kCorpseBelow};
     addObject(schema, at,
               {{"tipo", "pozza"}, {"taglia", randomInt(3, 6)}, {"color", Color{0.5, 0, 0, 0.95}}});
