@@ -167,6 +167,20 @@ TEST_F(Loader, AZombieTakesItsEntrysNumbersAndOneThatEatsGetsUpWhenWoken) {
     pilot->until("it hunts", [&eater] { return eater.isAttivo; });
 }
 
+TEST_F(Loader, EveryCorpseThatAnEaterGetsHasAPicture) {
+    // The picture a corpse gets grows with the level's furniture and its meals.
+    std::string objects, eaters;
+    for (int i = 0; i < 120; ++i)
+        objects += concat(i ? "," : "", R"({"tipo": "piatto", "img": "oggetti/pixel"})");
+    for (int i = 0; i < 12; ++i)
+        eaters +=
+            concat(i ? "," : "", R"({"classe": 1, "stato": "mangia", "aggiungiMangiatoia": true, "x": )",
+                   -550 + 100 * i, R"(, "y": 250})");
+    EXPECT_NO_THROW(enter(concat(R"({"ostacoli": [)", objects, R"(], "zombies": [)", eaters, "]}")));
+    EXPECT_EQ(std::ranges::count_if(level().oggetti, [](const Entity* thing) { return thing->isCadavere; }),
+              12);
+}
+
 TEST_F(Loader, ScriptsMoveAndUnlockEntries) {
     enter(R"({"muri": [
         {"piatto": true, "chiave": "piece", "x": 0, "y": 100, "w": 50, "h": 50, "pos": 1, "posizioni": 3, "goal": 2,
