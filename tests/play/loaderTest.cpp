@@ -1,4 +1,5 @@
 // From a level's file to what stands in the level.
+#include "base/assets/bundleReader.h"
 #include "play/loader/caricaSchema.h"
 #include "play/loader/groups.h"
 #include "play/loader/presets.h"
@@ -165,6 +166,23 @@ TEST_F(Loader, AZombieTakesItsEntrysNumbersAndOneThatEatsGetsUpWhenWoken) {
     step(50);
     EXPECT_FALSE(eater.isAttivo || eater.sveglia);
     pilot->until("it hunts", [&eater] { return eater.isAttivo; });
+}
+
+TEST_F(Loader, EveryCorpseOfACrowdedLevelHasAPicture) {
+    enter();
+    // The picture's number grows with the level's objects and its feeding zombies: 200 objects and six meals
+    // reach the last of the nineteen.
+    std::string entries;
+    for (int i = 0; i < 200; ++i) entries += concat(i ? ", " : "", R"({"tipo": "piatto", "img": "t"})");
+    const Record schema = parsed(concat(R"({"ostacoli": [)", entries, "]}"));
+    for (int meal = 0; meal < 9; ++meal) addCorpse(schema, parsed(R"({"x": 0, "y": 0})"));
+    std::vector<std::string> pictures;
+    for (const Record& entry : schema.list("ostacoli"))
+        if (entry.flag("isCadavere")) pictures.push_back(entry.text("img"));
+    ASSERT_EQ(pictures.size(), 9u);
+    EXPECT_EQ(pictures.back(), "scenes/arredi/cadavere19");
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(assets().exists(concat("lib/img/", picture, ".png"))) << picture;
 }
 
 TEST_F(Loader, ScriptsMoveAndUnlockEntries) {
