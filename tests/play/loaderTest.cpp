@@ -167,6 +167,24 @@ TEST_F(Loader, AZombieTakesItsEntrysNumbersAndOneThatEatsGetsUpWhenWoken) {
     pilot->until("it hunts", [&eater] { return eater.isAttivo; });
 }
 
+// A boss heals up to its full life while a healer stands: a life given in its entry must be that full life,
+// or a blow that the healer undoes would give him back the life of his kind.
+TEST_F(Loader, ABossGivenALifeKeepsItAsHisFullLife) {
+    enter(R"({"zombies": [{"tipo": "ulrico", "chiave": "vicar", "vita": 12, "x": 400, "y": 0},
+                          {"classe": 1, "chiave": "plain", "vita": 2, "x": -400, "y": 0}],
+              "ostacoli": [{"tipo": "arredo", "img": "scenes/arredi/altare", "chiave": "font", "x": 0, "y": 200,
+                            "guaritore": true}]})");
+    Enemy& vicar = *object("vicar").asEnemy();
+    vicar.colpisci({.forza = 5});
+    EXPECT_EQ(vicar.vita, 12);
+    EXPECT_EQ(vicar.vitaMax, 12);
+    EXPECT_NE(object("plain").asEnemy()->vitaMax, 2) << "an ordinary zombie keeps its kind's full life";
+
+    object("font").colpisci({});
+    vicar.colpisci({.forza = 5});
+    EXPECT_EQ(vicar.vita, 7);
+}
+
 TEST_F(Loader, EveryCorpseThatAnEaterGetsHasAPicture) {
     // The picture a corpse gets grows with the level's furniture and its meals.
     std::string objects, eaters;
