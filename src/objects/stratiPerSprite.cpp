@@ -42,6 +42,7 @@ constexpr SlicedSprite kSlicedSprites[] = {
     {.name = "cassetto", .slices = 2, .yContenuto = -10, .cantFit = true, .suonoApri = "cassetto"},
     {.name = "cassetto2", .slices = 1, .yContenuto = -10, .cantFit = true, .suonoApri = "cassetto"},
     {.name = "statuaDemone", .slices = 1, .yContenuto = -28, .mostraContenuto = true, .cantFit = true},
+    {.name = "fonte", .slices = 1, .yContenuto = -20, .cantFit = true},
 };
 
 }  // namespace

@@ -155,6 +155,13 @@ TEST(LevelCheck, EachRuleNamesTheFileAndTheKey) {
     }
 }
 
+TEST(LevelCheck, TheSawsBenchHoldsTheSawsChoicePoint) {
+    const Record schema = Record::parse(kGoodLevel, std::string(kFile));
+    object(schema, 0).erase("azione");
+    object(schema, 0).set("azioneSpeciale", "sega");
+    EXPECT_THAT(levelCheck::choicesHeld(schema), testing::ElementsAre(1354));
+}
+
 TEST(LevelCheck, AGratesLeversCanBeTheObjective) {
     const auto onLever = [](std::string_view lever, int single) {
         return [=](const Record& s) {

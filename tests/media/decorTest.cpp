@@ -99,6 +99,25 @@ TEST_F(Decor, RainLandsOnlyOnTheFloorAndAllWeatherEndsWithItsGroup) {
     EXPECT_EQ(stage()->numChildren(), 0);
 }
 
+TEST_F(Decor, RainDoesNotLandUnderARoof) {
+    // The hero stands under a roof 300 wide; only the strip beyond it, to his right, is open sky.
+    const Ref<Group> ground = newGroup(world);
+    const Bounds roof = Bounds::around(screen::center, 150, 400);
+    imgLoader::pioggia(world, ground, [] { return screen::center; }, 400, 400, {roof});
+    int seenOutside = 0;
+    for (int frame = 0; frame < 360; ++frame) {
+        step();
+        for (int ripple = 0; ripple < ground->numChildren(); ripple += 5) {
+            const Node& splash = *ground->children()[ripple];
+            if (splash.alpha <= 0) continue;
+            EXPECT_FALSE(roof.contains(splash.position())) << "a splash under the roof";
+            ++seenOutside;
+        }
+    }
+    EXPECT_GT(seenOutside, 0);
+    EXPECT_TRUE(missing.empty());
+}
+
 TEST_F(Decor, ADropThatMissedTheFloorFallsInSightWhenItTriesAgain) {
     // Every drop's first point is off the floor; from then on the hero stands where all of them land.
     int asked = 0;

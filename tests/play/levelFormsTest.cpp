@@ -1,8 +1,9 @@
-// Every level of the first chapter in the forms the story does not show: as a survival round, and, where the
+// Every written story level in the forms the story does not show: as a survival round, and, where the
 // base camp may send the player, with today's mission hidden in it. A minute of each must pass without the
 // game missing a key, an object or a picture, and without the hero dying where he stands.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int kMinute = 3600;
 constexpr int kSurvivalRound = 5;
 constexpr int kSurvivorMission = 3;
-constexpr std::string_view kChapter = "content/lib/src/scenes/livelli/1/";
+constexpr std::string_view kLevels = "content/lib/src/scenes/livelli/";
 
 // What the loader, the level's commands, survival and the base camp log when a level names something that
 // is not there.
@@ -50,10 +51,12 @@ constexpr std::string_view kTroubles[] = {
 constexpr std::string_view kServerOnly = "non salvo sul server";
 
 struct Form {
+    int chapter;
     std::string level;
     std::optional<int> mission;  ///< The base camp's kind; none for a survival round.
     friend void PrintTo(const Form& form, std::ostream* out) {
-        *out << form.level << (form.mission ? concat(" hosting mission ", *form.mission) : " in survival");
+        *out << form.chapter << '/' << form.level
+             << (form.mission ? concat(" hosting mission ", *form.mission) : " in survival");
     }
 };
 
@@ -61,14 +64,31 @@ nlohmann::json readJson(const std::string& path) {
     return nlohmann::json::parse(files::read(path).value());
 }
 
-std::vector<Form> chapterOneForms() {
+std::string folderOf(int chapter) {
+    return concat(kLevels, chapter, '/');
+}
+
+// Every level file of each chapter, in play order where the chapter has one (a level written ahead of its
+// place has none yet), then each host with an object to find and with the survivor, whom the level must also
+// have room for. A host not written yet has no file.
+std::vector<Form> campaignForms() {
     std::vector<Form> forms;
-    for (const auto& name : readJson(concat(kChapter, "_ordine.json"))) forms.push_back({name, std::nullopt});
-    // Each host with an object to find and with the survivor, whom the level must also have room for.
     const nlohmann::json campaign = readJson("content/campaign.json");
-    for (const auto& row : campaign["chapters"][0]["levels"])
-        if (row.value("baseCamp", false))
-            for (const int mission : {1, kSurvivorMission}) forms.push_back({row["file"], mission});
+    for (const auto& chapter : campaign["chapters"]) {
+        const int number = chapter["chapter"];
+        const std::filesystem::path folder = folderOf(number);
+        if (!std::filesystem::is_directory(folder)) continue;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".json" && entry.path().stem() != "_ordine")
+                names.push_back(entry.path().stem());
+        std::ranges::sort(names);
+        for (const auto& name : names) forms.push_back({number, name, std::nullopt});
+        for (const auto& row : chapter["levels"])
+            if (row.value("baseCamp", false) && row.contains("file"))
+                for (const int mission : {1, kSurvivorMission})
+                    forms.push_back({number, row["file"], mission});
+    }
     return forms;
 }
 
@@ -82,7 +102,7 @@ class LevelForms : public testing::TestWithParam<Form> {};
 
 TEST_P(LevelForms, PlayAMinuteWithNothingMissing) {
     const Form& form = GetParam();
-    const std::string file = concat(kChapter, form.level, ".json");
+    const std::string file = concat(folderOf(form.chapter), form.level, ".json");
     std::string log;
     PilotOptions options;
     options.level = file;
@@ -124,11 +144,12 @@ TEST_P(LevelForms, PlayAMinuteWithNothingMissing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ChapterOne, LevelForms, testing::ValuesIn(chapterOneForms()),
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelForms, testing::ValuesIn(campaignForms()),
                          [](const testing::TestParamInfo<Form>& info) {
                              const Form& form = info.param;
-                             return form.mission ? concat(form.level, "Camp", *form.mission)
-                                                 : concat(form.level, "Survival");
+                             const std::string name = concat("ch", form.chapter, '_', form.level);
+                             return form.mission ? concat(name, "Camp", *form.mission)
+                                                 : concat(name, "Survival");
                          });
 
 }  // namespace

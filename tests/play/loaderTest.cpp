@@ -167,6 +167,38 @@ TEST_F(Loader, AZombieTakesItsEntrysNumbersAndOneThatEatsGetsUpWhenWoken) {
     pilot->until("it hunts", [&eater] { return eater.isAttivo; });
 }
 
+// A boss heals up to its full life while a healer stands: a life given in its entry must be that full life,
+// or a blow that the healer undoes would give him back the life of his kind.
+TEST_F(Loader, ABossGivenALifeKeepsItAsHisFullLife) {
+    enter(R"({"zombies": [{"tipo": "ulrico", "chiave": "vicar", "vita": 12, "x": 400, "y": 0},
+                          {"classe": 1, "chiave": "plain", "vita": 2, "x": -400, "y": 0}],
+              "ostacoli": [{"tipo": "arredo", "img": "scenes/arredi/altare", "chiave": "font", "x": 0, "y": 200,
+                            "guaritore": true}]})");
+    Enemy& vicar = *object("vicar").asEnemy();
+    vicar.colpisci({.forza = 5});
+    EXPECT_EQ(vicar.vita, 12);
+    EXPECT_EQ(vicar.vitaMax, 12);
+    EXPECT_NE(object("plain").asEnemy()->vitaMax, 2) << "an ordinary zombie keeps its kind's full life";
+
+    object("font").colpisci({});
+    vicar.colpisci({.forza = 5});
+    EXPECT_EQ(vicar.vita, 7);
+}
+
+TEST_F(Loader, EveryCorpseThatAnEaterGetsHasAPicture) {
+    // The picture a corpse gets grows with the level's furniture and its meals.
+    std::string objects, eaters;
+    for (int i = 0; i < 120; ++i)
+        objects += concat(i ? "," : "", R"({"tipo": "piatto", "img": "oggetti/pixel"})");
+    for (int i = 0; i < 12; ++i)
+        eaters +=
+            concat(i ? "," : "", R"({"classe": 1, "stato": "mangia", "aggiungiMangiatoia": true, "x": )",
+                   -550 + 100 * i, R"(, "y": 250})");
+    EXPECT_NO_THROW(enter(concat(R"({"ostacoli": [)", objects, R"(], "zombies": [)", eaters, "]}")));
+    EXPECT_EQ(std::ranges::count_if(level().oggetti, [](const Entity* thing) { return thing->isCadavere; }),
+              12);
+}
+
 TEST_F(Loader, ScriptsMoveAndUnlockEntries) {
     enter(R"({"muri": [
         {"piatto": true, "chiave": "piece", "x": 0, "y": 100, "w": 50, "h": 50, "pos": 1, "posizioni": 3, "goal": 2,

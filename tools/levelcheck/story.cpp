@@ -46,6 +46,10 @@ std::vector<Range> rangesOf(const Record& schema) {
         // The telephone plays the call to Raroruza, whatever the level.
         if (record.text("azioneSpeciale", "") == "telefona")
             ranges.push_back({1087, 1104, at + "azioneSpeciale"});
+        // The saw's bench: the talk without the saw, the talk before the cut and the one after it.
+        if (record.text("azioneSpeciale", "") == "sega")
+            for (const auto& [from, to] : {std::pair{1351, 1353}, {1353, 1358}, {1359, 1362}})
+                ranges.push_back({from, to, at + "azioneSpeciale"});
         if (record.isNumber("aiuto"))
             ranges.push_back({record.integer("aiuto"), record.integer("aiuto"), at + "aiuto"});
     });

@@ -1,6 +1,8 @@
 #include "media/decor/weather.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 
 #include "base/assets/bundleReader.h"
 #include "base/util/timers.h"
@@ -25,15 +27,16 @@ public:
         }
     }
 
-    void showAt(Vec2 point) {
+    /// An unseen splash, under a roof, runs as a seen one does, so that the draws stay the same.
+    void showAt(Vec2 point, bool isSeen) {
         transitions::cancel(ripple_);
         ripple_->setPosition(point);
-        ripple_->alpha = 0.3;
+        ripple_->alpha = isSeen ? 0.3 : 0;
         ripple_->setScale(ripple_->xScale * 0.02);
         transition(ripple_, {.scale = 0.7, .alpha = 0, .time = 900ms});
         for (const Ref<Image>& bit : bits_) {
             bit->setPosition(point);
-            bit->alpha = 0.5;
+            bit->alpha = isSeen ? 0.5 : 0;
             transition(bit, {.x = point.x + 10 * randomInt(-10, 10),
                              .y = point.y + 10 * randomInt(-10, 10),
                              .alpha = 0,
@@ -46,7 +49,12 @@ private:
     std::array<Ref<Image>, 4> bits_;
 };
 
-Task keepFalling(Ref<Image> drop, int number, Ref<Group> ground, Hook<Vec2()> hero, Bounds floor) {
+bool isSheltered(Vec2 point, const std::vector<Bounds>& roofs) {
+    return std::ranges::any_of(roofs, [point](const Bounds& roof) { return roof.contains(point); });
+}
+
+Task keepFalling(Ref<Image> drop, int number, Ref<Group> ground, Hook<Vec2()> hero, Bounds floor,
+                 std::shared_ptr<const std::vector<Bounds>> roofs) {
     constexpr int kReach = static_cast<int>(screen::width / 2);
     const Millis stagger = 100ms * number;
     std::optional<Splash> splash;
@@ -58,12 +66,14 @@ Task keepFalling(Ref<Image> drop, int number, Ref<Group> ground, Hook<Vec2()> he
             co_await util::makeTimer(2000ms + stagger);
             continue;
         }
+        // A drop over a roofed room falls unseen.
+        const bool isSeen = !isSheltered(landing, *roofs);
         drop->setPosition(landing.x, landing.y - screen::height);
-        drop->alpha = isFirst ? 0 : 0.1;
+        drop->alpha = isFirst || !isSeen ? 0 : 0.1;
         co_await transition(drop, {.y = landing.y, .delay = isFirst ? stagger : Millis()});
         drop->alpha = 0;
         if (!splash) splash.emplace(ground);
-        splash->showAt(landing);
+        splash->showAt(landing, isSeen);
     }
 }
 
@@ -104,15 +114,16 @@ void Fog::follow(Vec2 centre) {
 namespace imgLoader {
 
 std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Hook<Vec2()> hero, double floorHalfWidth,
-                                double floorHalfHeight) {
+                                double floorHalfHeight, std::vector<Bounds> roofs) {
     constexpr double kFarAway = -9999;
+    const auto shared = std::make_shared<const std::vector<Bounds>>(std::move(roofs));
     std::vector<Ref<Image>> drops;
     for (int number = 1; number <= kDrops; ++number) {
         const Ref<Image> drop = assets().newImage(top, "lib/img/oggetti/rain.png", kFarAway, kFarAway);
         drop->alpha = 0;
         drop->setScale(2);
         keepFalling(drop, number, bottom, hero,
-                    Bounds::around(screen::center, floorHalfWidth, floorHalfHeight));
+                    Bounds::around(screen::center, floorHalfWidth, floorHalfHeight), shared);
         drops.push_back(drop);
     }
     return drops;

@@ -26,9 +26,10 @@ private:
 namespace imgLoader {
 
 /// Drops fall around where `hero` says he is, in `top`, and splash in `bottom` where they land on the floor,
-/// which is centred on the screen's centre. Gives the drops.
+/// which is centred on the screen's centre, and not under one of `roofs` (in the same coordinates). Gives the
+/// drops.
 std::vector<Ref<Image>> pioggia(Group* top, Group* bottom, Hook<Vec2()> hero, double floorHalfWidth,
-                                double floorHalfHeight);
+                                double floorHalfHeight, std::vector<Bounds> roofs = {});
 
 /// A rectangle that flashes now, in silence, and then every 15 to 25 seconds with thunder.
 Ref<Shape> fulmini(double x, double y, Group* grp, double w = screen::width, double h = screen::height);

@@ -110,7 +110,11 @@ Entity* buildZombie(Record entry) {
     Enemy* zombie = tipo ? buildOfKind(entry, *tipo) : buildOfClass(entry);
     if (!zombie) return nullptr;
 
-    if (const auto vita = entry.maybeNumber("vita")) zombie->vita = vita;
+    if (const auto vita = entry.maybeNumber("vita")) {
+        zombie->vita = *vita;
+        // A boss heals back to its full life: the level's life is its full life, or the first heal undoes it.
+        if (zombie->isBoss) zombie->vitaMax = *vita;
+    }
     zombie->distratto = entry.flag("distratto");
     zombie->isAttivo = entry.flag("attivo");
     zombie->isBloccante = !zombie->inerme;

@@ -46,8 +46,15 @@ Ref<Group> nebbia(Group* grp) {
 
 void pioggia(Group* top, Group* bottom) {
     const Entity& floor = *level().pavimento;
+    // No drop lands in a roofed room.
+    std::vector<Bounds> roofs;
+    for (const Record& patch : level().schema.list("pavimenti"))
+        if (patch.flag("coperto"))
+            roofs.push_back(
+                Bounds::around(patch.position(), patch.number("w", 0) / 2, patch.number("h", 0) / 2));
     imgLoader::pioggia(
-        top, bottom, [] { return hero().worldPosition(); }, floor.width() / 2, floor.height() / 2);
+        top, bottom, [] { return hero().worldPosition(); }, floor.width() / 2, floor.height() / 2,
+        std::move(roofs));
 }
 
 Entity& moschini(double x, double y, Group* grp) {

@@ -33,14 +33,16 @@ std::vector<JigsawPiece> findPieces(Group* in, Group*& holder) {
     return found;
 }
 
-/// A point of the piece that no piece above it covers, on the screen.
+/// A point of the piece that no piece above it covers, on the screen. The torn outline of a piece's mask
+/// takes touches only inside it, so the points tried keep a tenth of the piece clear of its edges.
 std::optional<Vec2> uncoveredPoint(const JigsawPiece& piece, const Group& holder) {
     const auto& siblings = holder.children();
     const auto self = std::ranges::find(siblings, piece.image, &Ref<Node>::get);
     constexpr int kSamples = 7;
+    constexpr double kSpread = 0.8;
     for (int i = 0; i < kSamples * kSamples; ++i) {
-        const Vec2 local{piece.image->width() * ((i % kSamples) / (kSamples - 1.0) - 0.5) * 0.9,
-                         piece.image->height() * ((i / kSamples) / (kSamples - 1.0) - 0.5) * 0.9};
+        const Vec2 local{piece.image->width() * ((i % kSamples) / (kSamples - 1.0) - 0.5) * kSpread,
+                         piece.image->height() * ((i / kSamples) / (kSamples - 1.0) - 0.5) * kSpread};
         const Vec2 onScreen = piece.image->localToContent(local);
         const bool isCovered =
             std::any_of(std::next(self), siblings.end(), [onScreen](const Ref<Node>& above) {
