@@ -1,4 +1,6 @@
 // The sliding glass door, which only level scripts move.
+#include <utility>
+
 #include "base/util/helpers.h"
 #include "base/util/timers.h"
 #include "media/images/imgLoader.h"
@@ -44,12 +46,18 @@ private:
         left_->translate(-kAjar, 0);
         right_->translate(kAjar, 0);
     }
-    void apriSilenzioso() { slideTo(right_->x() + kSlide, false); }
+    /// An open door is not opened further: a second press while it stands open would slide its leaves out of
+    /// their frame.
+    void apriSilenzioso() {
+        if (std::exchange(isOpen_, true)) return;
+        slideTo(right_->x() + kSlide, false);
+    }
     void apri() {
         apriSilenzioso();
         soundMng::effetto("portaScorrevole").play();
     }
     void chiudi() {
+        isOpen_ = false;
         slideTo(0, true);
         soundMng::effetto("portaScorrevole").play();
     }
@@ -63,6 +71,7 @@ private:
 
     Ostacolo& door_;
     Ref<Picture> left_, right_;
+    bool isOpen_ = false;
 };
 
 }  // namespace

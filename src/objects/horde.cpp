@@ -67,9 +67,11 @@ public:
         if (horde_.x() > targetX_) horde_.node()->setX(horde_.x() - kStep);
         if (++frames_ % kFramesPerThought != 0) return;
 
+        // A hero it has gone right past, hidden while it went by, hears it walk away from him.
         const Hero& ch = hero();
-        const int gap = hordeGap(horde_.x(), ch.x());
-        if (gap < 10 && !shaking_.isActive())
+        const int behind = hordeGapBehind(horde_.x(), ch.x());
+        const int gap = behind >= 0 ? behind : hordeGap(horde_.x(), ch.x());
+        if (gap < 10 && behind < 0 && !shaking_.isActive())
             shaking_ = transition(label_, {.x = label_->x() + (10 - gap) * 2,
                                            .time = 400ms,
                                            .easing = Easing::continuousLoop,
@@ -173,6 +175,10 @@ private:
 
 int hordeGap(double hordeX, double heroX) {
     return static_cast<int>(std::floor((hordeX - kWidth / 2 - heroX) * 0.02));
+}
+
+int hordeGapBehind(double hordeX, double heroX) {
+    return static_cast<int>(std::floor((heroX - hordeX - kWidth / 2) * 0.02));
 }
 
 Vec2 hordeInnerEdge(Vec2 centre, Vec2 size, Vec2 heroAt) {

@@ -8,6 +8,10 @@ namespace mirefall {
 /// How far the horde's front is from the hero, in steps of 50 units; negative once it has passed him.
 int hordeGap(double hordeX, double heroX);
 
+/// How far the hero stands behind the horde's back, in steps of 50 units; negative while any of it is still
+/// level with him or ahead of him. Once he is behind it, it has gone by and no longer eats him.
+int hordeGapBehind(double hordeX, double heroX);
+
 /// Where the horde's creatures come out: the point of its inner box nearest the hero, on the edge that is
 /// nearest him (left, right, top, bottom on a tie).
 Vec2 hordeInnerEdge(Vec2 centre, Vec2 size, Vec2 heroAt);

@@ -30,16 +30,17 @@ constexpr Vec2 kBloodSpots[] = {
 };
 constexpr int kDropPictures = 3;
 
-/// A counter's label while it is up and not yet fading: a second gain of the same kind adds to it.
+/// A counter's label while it is up: a second gain of the same kind adds to it. Its slot is its place in
+/// the stack, held until it has faded.
 struct RisingLabel {
     Counter counter;
     int amount;
+    int slot;
     Ref<Group> line;
     Ref<Label> label;
 };
 
 struct Fortunes {
-    int labelsShowing = 0;
     Ref<Group> labels, blood;
     std::vector<RisingLabel> rising;
     bool isBlackoutLocked = false;
@@ -60,8 +61,19 @@ void fadeWhenRead(const Ref<Group>& line) {
         Fortunes& state = fortunes();
         std::erase_if(state.rising, [&line](const RisingLabel& rising) { return rising.line == line; });
         line->remove();
-        --state.labelsShowing;
     });
+}
+
+double slotY(int slot) {
+    return kFirstLabelY - kLabelSpacing * slot;
+}
+
+/// The lowest place in the stack that no line showing holds: the stack closes up from below as lines go.
+int freeSlot(const std::vector<RisingLabel>& rising) {
+    int slot = 0;
+    while (std::ranges::any_of(rising, [slot](const RisingLabel& label) { return label.slot == slot; }))
+        ++slot;
+    return slot;
 }
 
 /// Labels that overlap in time stack upwards. A gain of a kind whose label is still up is added to it
@@ -74,8 +86,11 @@ void floatLabel(Counter counter, int amount, bool isDoubled) {
         rising.amount += amount;
         rising.label->setText(captionOf(counter, rising.amount, isDoubled));
         transitions::cancel(rising.line);
+        rising.line->setY(slotY(rising.slot));
         rising.line->alpha = 1;
-        return fadeWhenRead(rising.line);
+        // Held as long as a new line fades in, so that the lines of one kill rise together.
+        transition(rising.line, {.alpha = 1}, [line = rising.line] { fadeWhenRead(line); });
+        return;
     }
 
     if (!state.labels) {
@@ -83,13 +98,13 @@ void floatLabel(Counter counter, int amount, bool isDoubled) {
         level().escludiDaScreen.push_back(state.labels);
     }
     state.labels->toFront();
-    const Ref<Group> line =
-        newGroup(state.labels, screen::centerX, kFirstLabelY - kLabelSpacing * state.labelsShowing++);
+    const int slot = freeSlot(state.rising);
+    const Ref<Group> line = newGroup(state.labels, screen::centerX, slotY(slot));
     const Ref<Label> label = createLabel(
         line, {.text = captionOf(counter, amount, isDoubled), .fontSize = 16, .align = Align::center});
     label->isOutlined = true;
     if (isLoss) label->setFillColor(kLossColor);
-    state.rising.push_back({counter, amount, line, label});
+    state.rising.push_back({counter, amount, slot, line, label});
 
     line->alpha = 0;
     transition(line, {.alpha = 1}, [line] { fadeWhenRead(line); });

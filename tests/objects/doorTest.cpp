@@ -97,5 +97,20 @@ TEST_F(Doors, AGlassDoorBlocksOnlyWhileItIsShut) {
     EXPECT_TRUE(glass.body().isActive());
 }
 
+TEST_F(Doors, AGlassDoorPressedAgainWhileOpenStaysInItsFrame) {
+    Ostacolo& glass = build(R"("tipo": "portaVetro")");
+    glass.invoke("apertaTot");
+    glass.invoke("apriChiudi");
+    wait(300ms);
+    glass.invoke("apriChiudi");
+    wait(600ms);
+    const auto& leaves = glass.node()->asGroup()->children();
+    ASSERT_EQ(leaves.size(), 2u);
+    EXPECT_DOUBLE_EQ(leaves.front()->x(), -60);
+    EXPECT_DOUBLE_EQ(leaves.back()->x(), 60);
+    wait(2s);
+    EXPECT_DOUBLE_EQ(leaves.back()->x(), 0);
+}
+
 }  // namespace
 }  // namespace mirefall

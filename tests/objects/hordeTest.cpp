@@ -12,6 +12,11 @@ TEST(HordeGap, CountsFiftiesToItsFrontAndGoesNegativeOncePast) {
     EXPECT_EQ(hordeGap(300, 0), 0);
     EXPECT_EQ(hordeGap(299, 0), -1) << "floored, not truncated";
     EXPECT_EQ(hordeGap(0, 100), -8);
+
+    // The back is 300 units right of the centre.
+    EXPECT_EQ(hordeGapBehind(-300, 0), 0);
+    EXPECT_EQ(hordeGapBehind(-299, 0), -1) << "its back is still level with him";
+    EXPECT_EQ(hordeGapBehind(-850, 0), 11);
 }
 
 TEST(HordeInnerEdge, ComesOutOnTheSideNearestTheHero) {
@@ -123,6 +128,16 @@ TEST_F(HordeTest, SparesAHiddenHeroThatItPassesAndEatsHimWhenHeComesOut) {
     EXPECT_FALSE(level().gameOverDone);
     wait(1600ms);
     EXPECT_TRUE(level().gameOverDone);
+}
+
+TEST_F(HordeTest, LeavesAHeroAloneOnceAllOfItHasGonePastHim) {
+    // Hidden while it went by, he comes out behind it; one whose back is still level with him is eaten.
+    for (const auto& [x, eaten] : {std::pair{-310, false}, std::pair{-290, true}}) {
+        build(concat(R"("tipo": "orda", "x": )", x, R"(, "y": 0)"));
+        step(16);
+        EXPECT_EQ(hero().morto, eaten) << "a horde centred at " << x;
+        EXPECT_EQ(util::state().isPaused, eaten);
+    }
 }
 
 TEST_F(HordeTest, SupplyDropGivesADyingHeroLifeUntilThreePickupsLieAbout) {

@@ -201,6 +201,43 @@ TEST_F(LevelTest, CounterLabelsAddUpRatherThanPileUp) {
     EXPECT_THAT(labels(), ElementsAre("Kills +1"));
 }
 
+// A line never takes or drifts into the place of one still showing: a kill's experience and kill lines
+// come together, and the next kill a moment later must leave them apart.
+TEST_F(LevelTest, CounterLinesKeepTheirOwnPlaces) {
+    const auto lineYs = [] {
+        std::vector<double> ys;
+        const std::function<void(Node&, double)> collect = [&](Node& node, double y) {
+            if (!node.isVisible) return;
+            if (const auto* text = dynamic_cast<const Text*>(&node); text && !text->text().empty())
+                ys.push_back(y);
+            if (const Group* group = node.asGroup())
+                for (const Ref<Node>& child : group->children()) collect(*child, y + child->y());
+        };
+        collect(*level().realMainFrame, 0);
+        std::ranges::sort(ys);
+        return ys;
+    };
+    const auto apart = [](const std::vector<double>& ys) {
+        for (size_t i = 1; i < ys.size(); ++i)
+            if (ys[i] - ys[i - 1] < 15) return false;
+        return true;
+    };
+    upgrade(Counter::exp, 3);
+    wait(1s);
+    upgrade(Counter::kills, 1);
+    wait(1600ms);  // the experience line has gone, the kills line is still up
+    upgrade(Counter::exp, 3);
+    EXPECT_EQ(lineYs().size(), 2u);
+    EXPECT_TRUE(apart(lineYs()));
+    wait(1600ms);  // both fading as they rise, when the next kill tops both up
+    upgrade(Counter::kills, 1);
+    upgrade(Counter::exp, 3);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_TRUE(apart(lineYs())) << testing::PrintToString(lineYs()) << " at " << frame;
+        wait(200ms);
+    }
+}
+
 TEST_F(LevelTest, ABitesFlashEndsNeitherALockedBlackoutNorAFlatBattery) {
     momentoHorror(true);
     momentoHorrorFine();
