@@ -78,7 +78,7 @@ LevelCosts measureLevel(const std::filesystem::path& file, int width, int height
     return costs;
 }
 
-std::string huntState(const std::filesystem::path& file, int frames) {
+std::string huntState(const std::filesystem::path& file, int frames, bool isDrawn) {
     std::ostringstream reports, out;
     Pilot pilot = quietPilot(file, 800, 400, reports);
     startHunt(pilot);
@@ -90,7 +90,7 @@ std::string huntState(const std::filesystem::path& file, int frames) {
     };
     for (int frame = 1; frame <= frames; ++frame) {
         pilot.step();
-        pilot.run().draw();
+        if (isDrawn) pilot.run().draw();
         if (frame % 100 != 0 && frame != frames) continue;
         out << "frame " << frame << " hero";
         number(hero().x());

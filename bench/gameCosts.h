@@ -22,8 +22,9 @@ LevelCosts measureLevel(const std::filesystem::path& level, int width, int heigh
 
 /// What the hunt has come to every 100 frames over `frames` frames of `level`: the hero's place and life and
 /// every zombie's, and at the end a draw of the random generator, which tells whether the run drew as often.
-/// A change that should leave the game alone leaves this alone.
-std::string huntState(const std::filesystem::path& level, int frames);
+/// A change that should leave the game alone leaves this alone. Undrawn, the frames are the logic alone, for
+/// a profiler; the figures come out the same.
+std::string huntState(const std::filesystem::path& level, int frames, bool isDrawn = true);
 
 struct Churn {
     double afterFewMb = 0, afterManyMb = 0;

@@ -82,6 +82,8 @@ int runPart(const std::vector<std::string>& arguments) {
         std::cout << furnishedLevel(number(1));
     } else if (name == "state") {
         std::cout << huntState(arguments.at(1), number(2));
+    } else if (name == "hunt") {
+        std::cout << huntState(arguments.at(1), number(2), false);
     } else if (name == "churn") {
         const Churn churn = measureChurn(arguments.at(1), number(2), number(3));
         std::cout << churn.afterFewMb << ' ' << churn.afterManyMb << '\n';

@@ -8,7 +8,12 @@ namespace mirefall {
 namespace {
 
 /// The middle of who is asking, then the corners of a square around him.
-constexpr Vec2 kRayStarts[] = {{0, 0}, {-10, -10}, {-10, 10}, {10, -10}, {10, 10}};
+constexpr double kRaySpread = 10;
+constexpr Vec2 kRayStarts[] = {{0, 0},
+                               {-kRaySpread, -kRaySpread},
+                               {-kRaySpread, kRaySpread},
+                               {kRaySpread, -kRaySpread},
+                               {kRaySpread, kRaySpread}};
 constexpr double kLongWeaponReach = 60, kUprightAngle = -270;
 
 bool letsThrough(const Entity& thing, const Entity* mirano) {
@@ -30,9 +35,9 @@ public:
     SightLine(const Target& who, const Target& target, const Entity* mirano)
         : who_(who.entity), target_(target.entity), mirano_(mirano) {}
 
-    Reach follow(Vec2 from, Vec2 to) {
+    Reach follow(Vec2 from, RayBundle& rays) {
         settler_ = passed_ = {};
-        physics::walkRay(from, to, *this);
+        rays.walk(from, *this);
         if (settler_.thing) return {letsThrough(*settler_.thing, mirano_), settler_.thing};
         return {true, passed_.thing ? passed_.thing : target_};
     }
@@ -74,9 +79,11 @@ Reach isAccessibile(const Target& who, const Target& target, Rays rays, const En
     const Vec2 end = aimPoint(target);
     // Zombies ask on every thought: what lies beyond the hit that settles the answer is not searched for.
     SightLine line(who, target, mirano);
+    const Vec2 from = who.position();
+    RayBundle bundle(from, kRaySpread, end);
     Reach reach{};
     for (const Vec2 offset : kRayStarts) {
-        reach = line.follow(who.position() + offset, end);
+        reach = line.follow(from + offset, bundle);
         if (!reach || rays == Rays::one) break;
     }
     return reach;

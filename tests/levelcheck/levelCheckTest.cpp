@@ -268,5 +268,29 @@ TEST(LevelCheck, TheCampaignPlacesEachThingOnceAndAgreesWithTheLevels) {
     fs::remove_all(content);
 }
 
+// A kind the table brings must be there to be killed: a body that lies dead from the start does not count.
+TEST(LevelCheck, AKindTheTableBringsCanBeKilledInItsLevel) {
+    const fs::path content = fs::temp_directory_path() / concat("campaignAlive", getpid());
+    fs::create_directories(content);
+    fs::copy_file("content/campaign.json", content / "campaign.json");
+    const auto kindFaults = [&](bool lyingDead) {
+        const Record good = Record::parse(kGoodLevel, std::string(kFile));
+        Record body{{"classe", 4}, {"x", 0}, {"y", 300}};
+        if (lyingDead) body.set("inerme", true);
+        good.list("zombies").push_back(body);
+        const std::map<std::pair<int, int>, levelCheck::PlacedLevel> levels{
+            {{1, 3}, {good, "good", std::string(kFile), levelCheck::choicesHeld(good)}}};
+        levelCheck::Report report;
+        levelCheck::checkCampaign(content, levels, report);
+        std::vector<std::string> found;
+        for (const Fault& fault : report.faults)
+            if (fault.key == "1-3.kinds") found.push_back(fault.problem);
+        return found;
+    };
+    EXPECT_THAT(kindFaults(true), testing::ElementsAre(HasSubstr("\"4\" only lies dead")));
+    EXPECT_THAT(kindFaults(false), IsEmpty());
+    fs::remove_all(content);
+}
+
 }  // namespace
 }  // namespace mirefall

@@ -33,11 +33,14 @@ std::string pageOf(const std::string& kind) {
 }
 
 /// Every kind of zombie the level makes: its zombies, the classes and kinds its spawners and stretchers draw,
-/// and the dog that a kennel lets out.
-std::set<std::string> kindsOf(const Record& schema) {
+/// and the dog that a kennel lets out. `alive` leaves out the zombies that lie dead from the start
+/// (`inerme`), which nobody can kill.
+std::set<std::string> kindsOf(const Record& schema, bool alive = false) {
+    const auto counts = [alive](const Record& zombie) { return !alive || !zombie.flag("inerme"); };
     std::set<std::string> kinds;
     for (const Record& zombie : expandedEntries(schema, "zombies"))
-        kinds.insert(zombie.flag("tipo") ? zombie.text("tipo") : zombie.text("classe", "1"));
+        if (counts(zombie))
+            kinds.insert(zombie.flag("tipo") ? zombie.text("tipo") : zombie.text("classe", "1"));
     const std::function<void(const Record&)> walk = [&](const Record& record) {
         for (const std::string& key : record.keys()) {
             if (key == "classi" || key == "tipi" || key == "classe" || key == "tipo")
@@ -51,8 +54,9 @@ std::set<std::string> kindsOf(const Record& schema) {
                 for (const Record& entry : record.list(key)) walk(entry);
         }
     };
-    for (const char* list : {"ostacoli", "zombies"})
-        for (const Record& entry : schema.list(list)) walk(entry);
+    for (const Record& entry : schema.list("ostacoli")) walk(entry);
+    for (const Record& entry : schema.list("zombies"))
+        if (counts(entry)) walk(entry);
     return kinds;
 }
 
@@ -111,16 +115,21 @@ void checkAgainstFile(const Record& row, const std::string& at, const Record& sc
         faults.add(at + ".objective",
                    concat("is \"", row.text("objective", ""), "\", but the level's is \"", objective, "\""));
 
-    const std::set<std::string> inFile = kindsOf(schema);
+    const std::set<std::string> inFile = kindsOf(schema), alive = kindsOf(schema, true);
     const std::vector<std::string> todo = row.texts("todo");
     for (const std::string& kind : row.texts("kinds")) {
-        const bool holds = std::ranges::any_of(
-            namesInFile(kind), [&](const std::string& name) { return inFile.contains(name); });
+        const auto holds = [&](const std::set<std::string>& kinds) {
+            return std::ranges::any_of(namesInFile(kind),
+                                       [&](const std::string& name) { return kinds.contains(name); });
+        };
         if (util::isContained(todo, kind))
             report.missing.push_back(
                 concat(levelName, ": \"", kind, "\" is planned but not in the level yet"));
-        else if (!holds)
+        else if (!holds(inFile))
             faults.add(at + ".kinds", concat("\"", kind, "\" is nowhere in ", levelName));
+        else if (!holds(alive))
+            faults.add(at + ".kinds", concat("\"", kind, "\" only lies dead (\"inerme\") in ", levelName,
+                                             ", so nobody can kill it there"));
     }
     const std::string text = allText(schema);
     for (const std::string& beat : row.texts("beats")) {

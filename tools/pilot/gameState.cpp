@@ -1,5 +1,6 @@
 #include "pilot/gameState.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "base/save/gameProgress.h"
@@ -98,6 +99,9 @@ json levelState() {
                 {"isAmico", companion.isAmico},
                 {"cicloAttacco", survivor && survivor->cicloAttacco}};
     };
+    json killedKinds = json::object();
+    for (const std::string& sheet : scene->zombiMorti)
+        killedKinds[std::filesystem::path(sheet).stem().string()] = true;
     json byKey = json::object();
     for (const auto& [key, entity] : scene->oggettiByChiave)
         if (entity && entity->exists())
@@ -112,6 +116,7 @@ json levelState() {
         {"ch", ch},
         {"inventory", inventory::keys()},
         {"kills", scene->kills},
+        {"killedKinds", killedKinds},
         {"hunters", checkZombieKillRatio()},
         {"endBoard", scene->endBoard ? json{{"rating", scene->endBoard->rating},
                                             {"stars", scene->endBoard->stars},

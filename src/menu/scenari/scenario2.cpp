@@ -57,7 +57,7 @@ void street(Group* grp) {
 
 void survivors(Group* grp) {
     if (!done(2, 3))
-        figure(grp, "superstiti/chr_superstiteZuvuza.png", "stay", 160, 60, {.scale = 1.2, .flip = true},
+        figure(grp, "superstiti/chr_superstiteZuvuza.png", "stay", -80, 60, {.scale = 1.2, .flip = true},
                "chr_superstiteZuvuza.png");
     if (done(2, 18)) {
         figure(grp, "zombie_15.png", "stay1", -275, 62, {.scale = 1.2});

@@ -226,64 +226,151 @@ void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits) {
     });
 }
 
+}  // namespace physics
+
+namespace {
+
+/// Around the boxes that a bundle's rays may meet, in metres: against rounding.
+constexpr float kBundleSlack = 0.01f;
+
+/// A ray in Box2D's terms, clipped as its walk goes on, and Box2D's two tests of a broad-phase box against
+/// it: the box overlaps the ray's reach, and the line passes within the box's reach across.
+struct SweptRay {
+    SweptRay(b2Vec2 start, b2Vec2 end) : start(start), end(end), input{start, end, 1} {
+        b2Vec2 along = end - start;
+        along.Normalize();
+        across = b2Cross(1.0f, along);
+        acrossSize = b2Abs(across);
+        whole = reach = {b2Min(start, end), b2Max(start, end)};
+    }
+
+    bool meets(const PhysicsWorld::Proxies& proxies, std::size_t i, const b2AABB& within) const {
+        return meets(proxies.lowX[i], proxies.lowY[i], proxies.highX[i], proxies.highY[i], within);
+    }
+    /// Box `i` widened by `pad` on every side.
+    bool meetsWidened(const PhysicsWorld::Proxies& proxies, std::size_t i, float pad) const {
+        return meets(proxies.lowX[i] - pad, proxies.lowY[i] - pad, proxies.highX[i] + pad,
+                     proxies.highY[i] + pad, whole);
+    }
+    bool meets(float lowX, float lowY, float highX, float highY, const b2AABB& within) const {
+        const float centreX = 0.5f * (lowX + highX), centreY = 0.5f * (lowY + highY);
+        const float sizeX = 0.5f * (highX - lowX), sizeY = 0.5f * (highY - lowY);
+        const float gap = std::abs(across.x * (start.x - centreX) + across.y * (start.y - centreY)) -
+                          (acrossSize.x * sizeX + acrossSize.y * sizeY);
+        return !(within.lowerBound.x - highX > 0.0f) & !(within.lowerBound.y - highY > 0.0f) &
+               !(lowX - within.upperBound.x > 0.0f) & !(lowY - within.upperBound.y > 0.0f) & !(gap > 0.0f);
+    }
+
+    /// Casts against the shape of box `i` as its fixture would, from copies that spare a walk through its
+    /// pointers, and tells the walk of a hit. False once the walk wants no more.
+    bool cast(const PhysicsWorld::Proxies& proxies, std::size_t i, RayWalk& walk) {
+        if (!meets(proxies, i, reach)) return true;
+        const PhysicsWorld::Proxy& proxy = proxies.list[i];
+        b2RayCastOutput output;
+        if (!proxy.shape->RayCast(&output, input, proxy.place, proxy.child)) return true;
+        const BodyState& state = *proxy.state;
+        if (!state.isPresent()) return true;
+        const float clip = walk.hit(*state.node, output.fraction, state.serial);
+        if (clip == 0.0f) return false;
+        if (clip > 0.0f) {
+            input.maxFraction = clip;
+            const b2Vec2 near = start + clip * (end - start);
+            reach = {b2Min(start, near), b2Max(start, near)};
+        }
+        return true;
+    }
+
+    /// Every box: a batch at once against the whole line, then one by one against what the walk has clipped
+    /// it to.
+    void sweep(const PhysicsWorld::Proxies& proxies, RayWalk& walk) {
+        constexpr std::size_t kBatch = PhysicsWorld::Proxies::kBoxBatch;
+        for (std::size_t first = 0; first < proxies.list.size(); first += kBatch) {
+            std::uint32_t marks[kBatch], anyMarked = 0;
+            for (std::size_t k = 0; k < kBatch; ++k) anyMarked |= marks[k] = meets(proxies, first + k, whole);
+            if (!anyMarked) continue;
+            const std::size_t last = std::min(first + kBatch, proxies.list.size());
+            for (std::size_t i = first; i < last; ++i)
+                if (marks[i - first] && !cast(proxies, i, walk)) return;
+        }
+    }
+
+    b2Vec2 start, end, across, acrossSize;
+    b2RayCastInput input;
+    b2AABB whole, reach;
+};
+
+/// The ray in Box2D's terms, or nothing for one that Box2D cannot take or that has no length.
+std::optional<SweptRay> sweptRay(Vec2 from, Vec2 to) {
+    if (!isUsable(from) || !isUsable(to)) return std::nullopt;
+    const b2Vec2 start = toMetres(from), end = toMetres(to);
+    if ((end - start).Length() <= b2_epsilon) return std::nullopt;
+    return SweptRay(start, end);
+}
+
+}  // namespace
+
+// The boxes that a bundle's rays may meet: a ray that starts within the spread of the centre lies within the
+// line from the centre to the end widened by the spread on either axis, so a box that it meets, widened by
+// the spread, meets that line. The boxes hold their shapes with room to spare, so rounding drops none that a
+// ray would hit.
+void RayBundle::sweep() {
+    PhysicsWorld& world = physicsWorld();
+    const PhysicsWorld::Proxies& proxies = world.proxies();
+    isSwept_ = true;
+    sweptAt_ = world.proxiesVersion();
+    nearCount_ = 0;
+    const Vec2 corner{spread_, spread_};
+    std::optional<SweptRay> line = sweptRay(centre_, to_);
+    isNearAll_ = !line || !isUsable(centre_ - corner) || !isUsable(centre_ + corner);
+    if (isNearAll_) return;
+    const float pad = toMetres(spread_) + kBundleSlack;
+    constexpr std::size_t kBatch = PhysicsWorld::Proxies::kBoxBatch;
+    for (std::size_t first = 0; first < proxies.list.size(); first += kBatch) {
+        std::uint32_t marks[kBatch], anyMarked = 0;
+        for (std::size_t k = 0; k < kBatch; ++k)
+            anyMarked |= marks[k] = line->meetsWidened(proxies, first + k, pad);
+        if (!anyMarked) continue;
+        const std::size_t last = std::min(first + kBatch, proxies.list.size());
+        for (std::size_t i = first; i < last; ++i) {
+            if (!marks[i - first]) continue;
+            if (nearCount_ == kMostNear) {
+                isNearAll_ = true;
+                return;
+            }
+            near_[nearCount_++] = static_cast<std::uint32_t>(i);
+        }
+    }
+}
+
+void RayBundle::walk(Vec2 from, RayWalk& walk) {
+    // Against rounding of the offsets, well within the slack.
+    constexpr double kSpreadSlack = 0.1;
+    if (std::abs(from.x - centre_.x) > spread_ + kSpreadSlack ||
+        std::abs(from.y - centre_.y) > spread_ + kSpreadSlack)
+        return physics::walkRay(from, to_, walk);
+    std::optional<SweptRay> ray = sweptRay(from, to_);
+    if (!ray) return;
+    PhysicsWorld& world = physicsWorld();
+    world.walk([&] {
+        if (!isSwept_ || sweptAt_ != world.proxiesVersion()) sweep();
+        const PhysicsWorld::Proxies& proxies = world.proxies();
+        if (isNearAll_) return ray->sweep(proxies, walk);
+        for (std::size_t k = 0; k < nearCount_; ++k)
+            if (ray->meets(proxies, near_[k], ray->whole) && !ray->cast(proxies, near_[k], walk)) return;
+    });
+}
+
+namespace physics {
+
 // The world holds few shapes at a time, as bodies far from the hero sleep disabled, while the lines that
 // zombies look along are long: sweeping the line over every shape's box costs less than Box2D's walk down its
 // tree. The boxes and tests are Box2D's own, so the same shapes are hit at the same fractions, only in
 // another order, which a walk does not depend on.
 void walkRay(Vec2 from, Vec2 to, RayWalk& walk) {
-    if (!isUsable(from) || !isUsable(to)) return;
-    const b2Vec2 start = toMetres(from), end = toMetres(to);
-    if ((end - start).Length() <= b2_epsilon) return;
-    b2Vec2 along = end - start;
-    along.Normalize();
-    const b2Vec2 across = b2Cross(1.0f, along), acrossSize = b2Abs(across);
+    std::optional<SweptRay> ray = sweptRay(from, to);
+    if (!ray) return;
     PhysicsWorld& world = physicsWorld();
-    world.walk([&] {
-        const PhysicsWorld::Proxies& proxies = world.proxies();
-        b2AABB reach{b2Min(start, end), b2Max(start, end)};
-        // Box2D's two tests at a leaf: the boxes overlap, and the line passes within the box's reach across.
-        const auto meets = [&across, &acrossSize, start](const float* lowX, const float* lowY,
-                                                         const float* highX, const float* highY,
-                                                         std::size_t i, const b2AABB& reach) {
-            const float centreX = 0.5f * (lowX[i] + highX[i]), centreY = 0.5f * (lowY[i] + highY[i]);
-            const float sizeX = 0.5f * (highX[i] - lowX[i]), sizeY = 0.5f * (highY[i] - lowY[i]);
-            const float gap = std::abs(across.x * (start.x - centreX) + across.y * (start.y - centreY)) -
-                              (acrossSize.x * sizeX + acrossSize.y * sizeY);
-            return static_cast<std::uint32_t>(!(reach.lowerBound.x - highX[i] > 0.0f) &
-                                              !(reach.lowerBound.y - highY[i] > 0.0f) &
-                                              !(lowX[i] - reach.upperBound.x > 0.0f) &
-                                              !(lowY[i] - reach.upperBound.y > 0.0f) & !(gap > 0.0f));
-        };
-        const float *lowX = proxies.lowX.data(), *lowY = proxies.lowY.data(), *highX = proxies.highX.data(),
-                    *highY = proxies.highY.data();
-        // A batch of boxes at once against the whole line, then one by one against what the walk has clipped
-        // it to.
-        const b2AABB whole = reach;
-        b2RayCastInput input{start, end, 1};
-        constexpr std::size_t kBatch = PhysicsWorld::Proxies::kBoxBatch;
-        for (std::size_t first = 0; first < proxies.list.size(); first += kBatch) {
-            std::uint32_t marks[kBatch];
-            for (std::size_t k = 0; k < kBatch; ++k)
-                marks[k] = meets(lowX, lowY, highX, highY, first + k, whole);
-            const std::size_t last = std::min(first + kBatch, proxies.list.size());
-            for (std::size_t i = first; i < last; ++i) {
-                if (!marks[i - first] || !meets(lowX, lowY, highX, highY, i, reach)) continue;
-                // What the fixture's own ray cast does, from copies that spare a walk through its pointers.
-                const PhysicsWorld::Proxy& proxy = proxies.list[i];
-                b2RayCastOutput output;
-                if (!proxy.shape->RayCast(&output, input, proxy.place, proxy.child)) continue;
-                const BodyState& state = *proxy.state;
-                if (!state.isPresent()) continue;
-                const float clip = walk.hit(*state.node, output.fraction, state.serial);
-                if (clip == 0.0f) return;
-                if (clip > 0.0f) {
-                    input.maxFraction = clip;
-                    const b2Vec2 near = start + clip * (end - start);
-                    reach = {b2Min(start, near), b2Max(start, near)};
-                }
-            }
-        }
-    });
+    world.walk([&] { ray->sweep(world.proxies(), walk); });
 }
 
 RayHit firstHit(Vec2 from, Vec2 to, FunctionRef<bool(Node&)> accepts) {

@@ -54,6 +54,31 @@ private:
     std::unique_ptr<Shapes> shapes_;
 };
 
+/// Rays from around one point to another, each walked as `physics::walkRay` walks it, hit for hit and in the
+/// same order, but with one sweep of the shapes' boxes for them all: a line of sight tried from a figure's
+/// middle and then from the corners of a square around it. The boxes are swept again once the world has
+/// changed; a ray that starts farther out is walked on its own.
+class RayBundle {
+public:
+    /// The rays will start within `spread` units of `centre` on either axis, and all end at `to`.
+    RayBundle(Vec2 centre, double spread, Vec2 to) : centre_(centre), to_(to), spread_(spread) {}
+
+    void walk(Vec2 from, RayWalk& walk);
+
+private:
+    static constexpr std::size_t kMostNear = 64;
+
+    void sweep();
+
+    Vec2 centre_, to_;
+    double spread_;
+    std::uint64_t sweptAt_ = 0;  ///< The world's version of its boxes when they were swept.
+    bool isSwept_ = false;
+    bool isNearAll_ = false;  ///< Too many boxes lie near, or the sweep could not be made: each ray sweeps.
+    std::size_t nearCount_ = 0;
+    std::uint32_t near_[kMostNear];  ///< The boxes that some ray of the bundle may meet, in the list's order.
+};
+
 struct JointState;
 
 /// Ends with either of its bodies.

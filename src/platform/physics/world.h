@@ -102,10 +102,19 @@ public:
     };
     const Proxies& proxies();
     /// Shapes were made, or bodies destroyed, enabled or disabled: the list is gathered again.
-    void proxiesChanged() { areProxiesStale_ = areBoxesStale_ = true; }
+    void proxiesChanged() {
+        areProxiesStale_ = areBoxesStale_ = true;
+        ++proxiesVersion_;
+    }
     /// Bodies may have moved, and Box2D with them their shapes' boxes: boxes and places are copied again.
     /// Whatever moves a body outside Box2D's step tells the world so.
-    void proxiesMoved() { areBoxesStale_ = true; }
+    void proxiesMoved() {
+        areBoxesStale_ = true;
+        ++proxiesVersion_;
+    }
+    /// Goes up whenever the list or its boxes may have changed, so that what was worked out from them can
+    /// tell whether it still holds.
+    std::uint64_t proxiesVersion() const { return proxiesVersion_; }
 
     BodyState* add(Node& node);
     void remove(BodyState& state);
@@ -139,6 +148,7 @@ private:
     std::vector<Ref<BodyState>> bodies_, moved_;
     Proxies proxies_;
     bool areProxiesStale_ = true, areBoxesStale_ = true;
+    std::uint64_t proxiesVersion_ = 0;
     std::vector<std::function<void()>> waiting_;
     std::vector<EndedContact> ended_;
     std::unordered_set<b2Contact*> unannounced_;  ///< Began on a body that was already going.

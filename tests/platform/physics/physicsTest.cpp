@@ -277,6 +277,60 @@ TEST_F(Physics, AWalkHearsTheHitsOfTheSortedListAsShapesComeAndGo) {
     compare("with some back and one more");
 }
 
+TEST_F(Physics, ABundleOfRaysHearsHitForHitWhatEachRayHearsAlone) {
+    struct Hits final : RayWalk {
+        explicit Hits(bool clipping) : isClipping(clipping) {}
+        float hit(Node& node, float fraction, std::uint64_t order) override {
+            heard.push_back({&node, fraction, order});
+            return isClipping ? fraction : 1.0f;
+        }
+        std::vector<std::tuple<Node*, float, std::uint64_t>> heard;
+        bool isClipping;
+    };
+    std::vector<Ref<Shape>> boxes;
+    for (int i = 0; i < 40; ++i) {
+        const Ref<Shape> thing =
+            newRect(nullptr, (i * 71) % 400 - 200, (i * 43) % 300 - 150, 6 + i % 25, 5 + i % 17);
+        thing->rotation = i * 17;
+        thing->body().create({.type = i % 4 ? BodyType::staticBody : BodyType::dynamic});
+        boxes.push_back(thing);
+    }
+    // More than a bundle keeps track of, all along one line.
+    for (int i = 0; i < 70; ++i) boxes.push_back(wall(-350 + i * 10, 200));
+    step();
+    constexpr Vec2 kOffsets[] = {{0, 0}, {-10, -10}, {-10, 10}, {10, -10}, {10, 10}, {6, -9.5}};
+    const auto compare = [&](Vec2 centre, Vec2 to, Vec2 from, RayBundle& bundle) {
+        for (const bool isClipping : {false, true}) {
+            Hits alone(isClipping), together(isClipping);
+            physics::walkRay(from, to, alone);
+            bundle.walk(from, together);
+            EXPECT_EQ(together.heard, alone.heard) << centre.x << ' ' << centre.y << " from " << from.x << ' '
+                                                   << from.y << " clipping " << isClipping;
+        }
+    };
+    for (int i = 0; i < 24; ++i) {
+        const Vec2 centre{-260.0 + i * 21, -190.0 + (i * 37) % 380},
+            to{240.0 - (i * 13) % 90, 160.0 - i * 15};
+        RayBundle bundle(centre, 10, to);
+        for (const Vec2 offset : kOffsets) compare(centre, to, centre + offset, bundle);
+        // Farther out than it was made for.
+        compare(centre, to, centre + Vec2{30, -25}, bundle);
+    }
+    RayBundle along({-380, 195}, 10, {380, 205});
+    for (const Vec2 offset : kOffsets) compare({-380, 195}, {380, 205}, Vec2{-380, 195} + offset, along);
+
+    // A box moved between two rays of one bundle is where the second ray meets it.
+    RayBundle crossing({-250, 12}, 10, {250, 8});
+    compare({-250, 12}, {250, 8}, {-250, 12}, crossing);
+    boxes[5]->setPosition(-20, 10);
+    boxes[6]->body().setActive(false);
+    compare({-250, 12}, {250, 8}, {-240, 2}, crossing);
+    Hits moved(false);
+    crossing.walk({-250, 12}, moved);
+    EXPECT_TRUE(
+        std::ranges::any_of(moved.heard, [&](const auto& hit) { return std::get<0>(hit) == boxes[5]; }));
+}
+
 TEST_F(Physics, AJointTowsUntilItIsRemovedAndEndsWithEitherBody) {
     const Ref<Shape> tug = box(50, 0, {.type = BodyType::kinematic}), load = box(0, 0);
     Joint rope = physics::newDistanceJoint(tug, load, tug->position(), load->position());
