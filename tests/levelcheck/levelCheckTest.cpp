@@ -155,6 +155,19 @@ TEST(LevelCheck, EachRuleNamesTheFileAndTheKey) {
     }
 }
 
+TEST(LevelCheck, WhatStandsBehindBarsWireOrGlassIsInSight) {
+    for (const char* img : {"scenes/arredi/sbarre", "scenes/pavimenti/rete4", "scenes/pavimenti/vetrata"}) {
+        const std::vector<Fault> faults = check([img](const Record& s) {
+            s.list("muri").push_back(
+                {{"piatto", true}, {"x", -500}, {"y", 350}, {"w", 200}, {"h", 126}, {"img", img}});
+            s.list("ostacoli")
+                .insert(s.list("ostacoli").begin(),
+                        Record{{"tipo", "arredo"}, {"img", "a"}, {"x", -480}, {"y", 300}});
+        });
+        for (const Fault& fault : faults) ADD_FAILURE() << img << ": " << fault.key << ": " << fault.problem;
+    }
+}
+
 TEST(LevelCheck, TheSawsBenchHoldsTheSawsChoicePoint) {
     const Record schema = Record::parse(kGoodLevel, std::string(kFile));
     object(schema, 0).erase("azione");

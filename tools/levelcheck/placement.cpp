@@ -1,4 +1,6 @@
 // Nothing may stand in the ground that a flat wall's face hides, nor in a doorway.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/base.h"
@@ -85,11 +87,12 @@ std::vector<Box> bandOf(const Record& wall) {
     return {{x - w / 2, x - gap / 2, top, bottom}, {x + gap / 2, x + w / 2, top, bottom}};
 }
 
-/// Railings, wire fences and glass show what stands behind them.
+/// Railings, wire fences, cell bars and glass show what stands behind them.
 bool isSeenThrough(const Record& wall) {
     const std::string img = wall.text("img", "");
-    return wall.flag("ombreRete") || img.find("inferriata") != std::string::npos ||
-           img.find("rete") != std::string::npos || img.find("vetr") != std::string::npos;
+    return wall.flag("ombreRete") ||
+           std::ranges::any_of(std::array{"inferriata", "rete", "sbarre", "vetr"},
+                               [&](const char* kind) { return img.find(kind) != std::string::npos; });
 }
 
 /// The way through a door: the ground the wall blocks across the gap, and a step in front of it.
