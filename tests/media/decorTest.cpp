@@ -118,6 +118,24 @@ TEST_F(Decor, RainDoesNotLandUnderARoof) {
     EXPECT_TRUE(missing.empty());
 }
 
+TEST_F(Decor, RainIsNotSeenFallingThroughARoomWithARoof) {
+    // The hero stands in a roofed room 300 by 200; drops that land on the open ground below it fall past
+    // its roof and must not be seen crossing the room.
+    const Bounds roof = Bounds::around(screen::center, 150, 100);
+    const std::vector<Ref<Image>> drops =
+        imgLoader::pioggia(world, newGroup(world), [] { return screen::center; }, 1000, 1000, {roof});
+    int seen = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        step();
+        for (const Ref<Image>& drop : drops) {
+            if (drop->alpha <= 0) continue;
+            EXPECT_FALSE(roof.contains(drop->position())) << "rain inside the room at frame " << frame;
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
 TEST_F(Decor, ADropThatMissedTheFloorFallsInSightWhenItTriesAgain) {
     // Every drop's first point is off the floor; from then on the hero stands where all of them land.
     int asked = 0;

@@ -53,6 +53,13 @@ bool isSheltered(Vec2 point, const std::vector<Bounds>& roofs) {
     return std::ranges::any_of(roofs, [point](const Bounds& roof) { return roof.contains(point); });
 }
 
+/// Whether a drop falling straight down from `top` to `landing` passes over a roofed room on its way.
+bool fallsPastARoof(double x, double top, double landing, const std::vector<Bounds>& roofs) {
+    return std::ranges::any_of(roofs, [&](const Bounds& roof) {
+        return x >= roof.xMin && x <= roof.xMax && top <= roof.yMax && landing >= roof.yMin;
+    });
+}
+
 Task keepFalling(Ref<Image> drop, int number, Ref<Group> ground, Hook<Vec2()> hero, Bounds floor,
                  std::shared_ptr<const std::vector<Bounds>> roofs) {
     constexpr int kReach = static_cast<int>(screen::width / 2);
@@ -66,10 +73,12 @@ Task keepFalling(Ref<Image> drop, int number, Ref<Group> ground, Hook<Vec2()> he
             co_await util::makeTimer(2000ms + stagger);
             continue;
         }
-        // A drop over a roofed room falls unseen.
+        // A drop over a roofed room falls unseen, and so does one whose fall crosses such a room on the
+        // way to the ground beyond it: the roof stops it.
         const bool isSeen = !isSheltered(landing, *roofs);
-        drop->setPosition(landing.x, landing.y - screen::height);
-        drop->alpha = isFirst || !isSeen ? 0 : 0.1;
+        const double top = landing.y - screen::height;
+        drop->setPosition(landing.x, top);
+        drop->alpha = isFirst || !isSeen || fallsPastARoof(landing.x, top, landing.y, *roofs) ? 0 : 0.1;
         co_await transition(drop, {.y = landing.y, .delay = isFirst ? stagger : Millis()});
         drop->alpha = 0;
         if (!splash) splash.emplace(ground);

@@ -352,8 +352,9 @@ void RayBundle::walk(Vec2 from, RayWalk& walk) {
     if (!ray) return;
     PhysicsWorld& world = physicsWorld();
     world.walk([&] {
-        if (!isSwept_ || sweptAt_ != world.proxiesVersion()) sweep();
+        // Gathering the list may renumber its boxes, so the version is read after it.
         const PhysicsWorld::Proxies& proxies = world.proxies();
+        if (!isSwept_ || sweptAt_ != world.proxiesVersion()) sweep();
         if (isNearAll_) return ray->sweep(proxies, walk);
         for (std::size_t k = 0; k < nearCount_; ++k)
             if (ray->meets(proxies, near_[k], ray->whole) && !ray->cast(proxies, near_[k], walk)) return;

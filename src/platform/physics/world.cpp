@@ -60,6 +60,8 @@ const PhysicsWorld::Proxies& PhysicsWorld::proxies() {
         broadPhase.Query(&gather, b2AABB{{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}});
         areProxiesStale_ = false;
         areBoxesStale_ = true;
+        // Also when Box2D's count gave it away: what was worked out from the old list no longer holds.
+        ++proxiesVersion_;
     }
     if (areBoxesStale_) {
         // The padding lies beyond anything that a usable ray can reach.
