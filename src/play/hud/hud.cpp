@@ -33,6 +33,8 @@ constexpr double kRoomForAlarm = 46, kFirstGearX = kColumnX + 44, kGearStep = 20
 /// The arrow that turns round the exit's icon sweeps wider than the objective's icon.
 constexpr double kRoomForExit = 20;
 constexpr double kShakeHintY = screen::maxY - 175;
+constexpr Vec2 kShakeKeysOffset{50, 0};
+constexpr double kShakeKeysScale = 1.5;
 constexpr Vec2 kRadarPlace{screen::centerX, screen::maxY - 50};
 constexpr Vec2 kFriendsPlace{screen::maxX - 42, screen::minY + 52};
 constexpr Vec2 kShopPlace{screen::maxX - 42, screen::minY + 110};
@@ -117,10 +119,16 @@ void addObjective() {
 }
 
 void addShakeHint() {
-    const Ref<Node> icon = addIcon("scenes/menu/iconaShakera", {level().joystick->dftX, kShakeHintY});
+    const Vec2 place{level().joystick->dftX, kShakeHintY};
+    const Ref<Node> icon = addIcon("scenes/menu/iconaShakera", place);
     icon->isVisible = false;
     rock(icon, 20, 300ms);
-    level().addFrameEntry([icon] { icon->isVisible = hero().shakerOn(); }, FrameEntry::unstoppable);
+    // The keys that do it on a keyboard stand beside the waggled stick.
+    const Ref<Node> keys = addIcon("GUI/hintShake", place + kShakeKeysOffset);
+    keys->setScale(kShakeKeysScale);
+    keys->isVisible = false;
+    level().addFrameEntry([icon, keys] { icon->isVisible = keys->isVisible = hero().shakerOn(); },
+                          FrameEntry::unstoppable);
 }
 
 bool showsOnRadar(const Enemy& zombie) {
