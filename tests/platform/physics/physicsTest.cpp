@@ -8,6 +8,32 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Keeps every hit, or with `isClipping` clips at each one, so that it ends with the nearest.
+struct Hits final : RayWalk {
+    explicit Hits(bool clipping) : isClipping(clipping) {}
+    float hit(Node& node, float fraction, std::uint64_t order) override {
+        heard.push_back({&node, fraction, order});
+        return isClipping ? fraction : 1.0f;
+    }
+    std::vector<std::tuple<Node*, float, std::uint64_t>> heard;
+    bool isClipping;
+};
+
+/// Boxes of many sizes and turns strewn over the middle, mostly static, some dynamic and, if asked, some
+/// sensors.
+std::vector<Ref<Shape>> scatterBoxes(int count, bool withSensors) {
+    std::vector<Ref<Shape>> boxes;
+    for (int i = 0; i < count; ++i) {
+        const Ref<Shape> thing =
+            newRect(nullptr, (i * 71) % 400 - 200, (i * 43) % 300 - 150, 6 + i % 25, 5 + i % 17);
+        thing->rotation = i * 17;
+        thing->body().create({.type = i % 4 ? BodyType::staticBody : BodyType::dynamic,
+                              .isSensor = withSensors && i % 7 == 0});
+        boxes.push_back(thing);
+    }
+    return boxes;
+}
+
 class Physics : public RunFixture {
 protected:
     Physics() { physics::start(); }
@@ -222,25 +248,7 @@ TEST_F(Physics, AFanOfRaysFindsExactlyWhatEachRayFindsAlone) {
 }
 
 TEST_F(Physics, AWalkHearsTheHitsOfTheSortedListAsShapesComeAndGo) {
-    /// Keeps every hit, or with `isClipping` clips at each one, so that it ends with the nearest.
-    struct Hits final : RayWalk {
-        explicit Hits(bool clipping) : isClipping(clipping) {}
-        float hit(Node& node, float fraction, std::uint64_t order) override {
-            heard.push_back({&node, fraction, order});
-            return isClipping ? fraction : 1.0f;
-        }
-        std::vector<std::tuple<Node*, float, std::uint64_t>> heard;
-        bool isClipping;
-    };
-    std::vector<Ref<Shape>> boxes;
-    for (int i = 0; i < 30; ++i) {
-        const Ref<Shape> thing =
-            newRect(nullptr, (i * 71) % 400 - 200, (i * 43) % 300 - 150, 6 + i % 25, 5 + i % 17);
-        thing->rotation = i * 17;
-        thing->body().create(
-            {.type = i % 4 ? BodyType::staticBody : BodyType::dynamic, .isSensor = i % 7 == 0});
-        boxes.push_back(thing);
-    }
+    std::vector<Ref<Shape>> boxes = scatterBoxes(30, true);
     const auto compare = [&](const char* when) {
         for (int i = 0; i < 24; ++i) {
             // The first passes through where one box is moved to.
@@ -278,23 +286,7 @@ TEST_F(Physics, AWalkHearsTheHitsOfTheSortedListAsShapesComeAndGo) {
 }
 
 TEST_F(Physics, ABundleOfRaysHearsHitForHitWhatEachRayHearsAlone) {
-    struct Hits final : RayWalk {
-        explicit Hits(bool clipping) : isClipping(clipping) {}
-        float hit(Node& node, float fraction, std::uint64_t order) override {
-            heard.push_back({&node, fraction, order});
-            return isClipping ? fraction : 1.0f;
-        }
-        std::vector<std::tuple<Node*, float, std::uint64_t>> heard;
-        bool isClipping;
-    };
-    std::vector<Ref<Shape>> boxes;
-    for (int i = 0; i < 40; ++i) {
-        const Ref<Shape> thing =
-            newRect(nullptr, (i * 71) % 400 - 200, (i * 43) % 300 - 150, 6 + i % 25, 5 + i % 17);
-        thing->rotation = i * 17;
-        thing->body().create({.type = i % 4 ? BodyType::staticBody : BodyType::dynamic});
-        boxes.push_back(thing);
-    }
+    std::vector<Ref<Shape>> boxes = scatterBoxes(40, false);
     // More than a bundle keeps track of, all along one line.
     for (int i = 0; i < 70; ++i) boxes.push_back(wall(-350 + i * 10, 200));
     step();
