@@ -61,6 +61,7 @@ public:
     EmitterParams params;
 
     void draw(Painter& painter, const Placement& placement) override;
+    Emitter* asEmitter() override { return this; }
 
 protected:
     void dispose() override;
