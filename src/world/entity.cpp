@@ -57,15 +57,22 @@ ListenerId Entity::passThrough(Hook<bool(Entity&)> test) {
     });
 }
 
+const Hook<void(Action)>* Entity::findOverride(std::string_view name) const {
+    for (const auto& [overridden, replacement] : animations_)
+        if (overridden == name) return &replacement;
+    return nullptr;
+}
+
 void Entity::play(std::string_view name, Action onEnd) {
-    if (const auto found = animations_.find(name); found != animations_.end())
-        found->second(std::move(onEnd));
+    // The hook holds its function while it runs, so the list may change under the call.
+    if (const Hook<void(Action)>* replacement = findOverride(name))
+        (*replacement)(std::move(onEnd));
     else if (sprite_)
         sprite_->play(name, std::move(onEnd));
 }
 
 bool Entity::hasAnimation(std::string_view name) const {
-    return animations_.contains(name) || (sprite_ && sprite_->isSeq(name));
+    return findOverride(name) || (sprite_ && sprite_->isSeq(name));
 }
 
 bool Entity::isPlaying(std::string_view name) const {
@@ -73,7 +80,14 @@ bool Entity::isPlaying(std::string_view name) const {
 }
 
 void Entity::overrideAnimation(std::string name, Hook<void(Action)> replacement) {
-    setOrErase(animations_, std::move(name), std::move(replacement));
+    const auto found = std::ranges::find(animations_, name, &decltype(animations_)::value_type::first);
+    if (!replacement) {
+        if (found != animations_.end()) animations_.erase(found);
+    } else if (found != animations_.end()) {
+        found->second = std::move(replacement);
+    } else {
+        animations_.emplace_back(std::move(name), std::move(replacement));
+    }
 }
 
 void Entity::aliasAnimation(std::string name, std::string sequence) {

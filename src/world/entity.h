@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/display/group.h"
 #include "world/record.h"
@@ -133,10 +135,14 @@ protected:
     virtual bool invokeMethod(std::string_view name, const ScriptArgs& args);
 
 private:
+    const Hook<void(Action)>* findOverride(std::string_view name) const;
+
     Ref<Node> node_;
     SmartSprite* sprite_ = nullptr;
     std::map<std::string, Hook<void(const ScriptArgs&)>, std::less<>> methods_;
-    std::map<std::string, Hook<void(Action)>, std::less<>> animations_;
+    /// The overridden animations. A figure has a few at most and `play` looks here on every frame, so they
+    /// lie side by side in one list rather than in the nodes of a tree.
+    std::vector<std::pair<std::string, Hook<void(Action)>>> animations_;
     bool shadowWasPaused_ = false;  ///< Before `pauseBody`.
     double heightAfloat_ = 0;
 };

@@ -124,6 +124,33 @@ TEST_F(LevelTest, AFigureTurnsWhenItsAnimationEndsAndKeepsItsSize) {
     EXPECT_EQ(boss.node()->xScale, 2);
 }
 
+TEST_F(LevelTest, AnOverriddenAnimationStandsInForTheSheetsUntilItIsTakenAway) {
+    Figure& zombie = addZombie({});
+    std::vector<std::string> heard;
+    zombie.overrideAnimation("walk", [&heard](Action) { heard.push_back("first"); });
+    zombie.overrideAnimation("walk", [&heard](Action) { heard.push_back("second"); });
+    // One that takes itself away and makes room for many more while it runs.
+    zombie.overrideAnimation("shrug", [&heard, &zombie](Action) {
+        zombie.overrideAnimation("shrug", {});
+        for (int i = 0; i < 20; ++i) zombie.overrideAnimation(concat("extra", i), [](Action) {});
+        heard.push_back("shrug");
+    });
+    zombie.play("walk");
+    zombie.play("shrug");
+    EXPECT_THAT(heard, ElementsAre("second", "shrug"));
+    EXPECT_TRUE(zombie.isPlaying("stay"));
+    EXPECT_FALSE(zombie.hasAnimation("shrug"));
+    EXPECT_TRUE(zombie.hasAnimation("extra19"));
+
+    zombie.overrideAnimation("walk", {});
+    zombie.play("walk");
+    EXPECT_TRUE(zombie.isPlaying("walk"));
+    zombie.aliasAnimation("amble", "stay");
+    zombie.play("amble");
+    EXPECT_TRUE(zombie.isPlaying("stay"));
+    EXPECT_THAT(heard, ElementsAre("second", "shrug"));
+}
+
 TEST_F(LevelTest, ANoiseDrawsZombiesForEightSeconds) {
     Enemy &near = addZombie({150, 0}), &seeing = addZombie({150, 60}), &far = addZombie({600, 0});
     Enemy& boss = addZombie({150, -60});

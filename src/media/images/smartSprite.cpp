@@ -42,6 +42,7 @@ SmartSprite::SmartSprite(std::string_view file, std::string_view seq, const std:
         addLayers(slices);
     else
         addPlaceholder();
+    first_ = layers_.front().second;
     setSize(strato1()->width() + kSideRoom, strato1()->height());
     setAnchor(0.5, 1);
 

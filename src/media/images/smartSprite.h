@@ -40,7 +40,7 @@ public:
     /// The sprite of a layer or slice, also of "strato_" and a slice's name; null when there is none.
     Sprite* strato(std::string_view name) const;
     /// The first layer, whose sequence is the smart sprite's. Never null.
-    Sprite* strato1() const { return layers_.front().second; }
+    Sprite* strato1() const { return first_; }
     /// Tints every child that is a shape.
     void setFillColorGrp(Color color);
     /// Sets the speed of every layer; 1 is the catalogue's.
@@ -61,6 +61,9 @@ private:
 
     const SpriteData* data_;
     std::vector<std::pair<std::string, Ref<Sprite>>> layers_;
+    /// The first of `layers_`, which never change once made: figures ask for its sequence many times a
+    /// frame, and this spares them a look into the list.
+    Sprite* first_ = nullptr;
     std::string lastMissing_;
     bool isSliced_ = false;
 };

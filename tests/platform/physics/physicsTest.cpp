@@ -323,6 +323,48 @@ TEST_F(Physics, ABundleOfRaysHearsHitForHitWhatEachRayHearsAlone) {
         std::ranges::any_of(moved.heard, [&](const auto& hit) { return std::get<0>(hit) == boxes[5]; }));
 }
 
+TEST_F(Physics, BundlesThatEndAtOnePointHearWhatEachRayHearsAloneAsTheWorldChanges) {
+    // Boxes all around the end and one over it: from the second bundle to one end on, each sweeps only the
+    // boxes in its own direction, until the world changes.
+    std::vector<Ref<Shape>> boxes = scatterBoxes(60, true);
+    boxes.push_back(wall(20, -15));
+    constexpr Vec2 kOffsets[] = {{0, 0}, {-10, -10}, {-10, 10}, {10, -10}, {10, 10}};
+    const auto compare = [&](Vec2 to, Vec2 centre, const char* when) {
+        RayBundle bundle(centre, 10, to);
+        for (const Vec2 offset : kOffsets)
+            for (const bool isClipping : {false, true}) {
+                Hits alone(isClipping), together(isClipping);
+                physics::walkRay(centre + offset, to, alone);
+                bundle.walk(centre + offset, together);
+                EXPECT_EQ(together.heard, alone.heard)
+                    << when << " from " << centre.x << ' ' << centre.y << " to " << to.x << ' ' << to.y;
+            }
+    };
+    constexpr Vec2 kEnd{20, -10};
+    const auto compareAll = [&](const char* when) {
+        for (int i = 0; i < 40; ++i) {
+            const double angle = radians(i * 9 + 0.5), distance = 20 + (i * 37) % 300;
+            compare(kEnd, kEnd + Vec2{std::cos(angle), std::sin(angle)} * distance, when);
+        }
+    };
+    step();
+    compareAll("at first");
+    boxes[5]->setPosition(20, 60);
+    compareAll("with one moved onto a line");
+    for (int i = 0; i < 60; i += 4) boxes[i]->body().setActive(false);
+    boxes[7]->remove();
+    compareAll("with some switched off and one gone");
+    for (int i = 0; i < 60; i += 8) boxes[i]->body().setActive(true);
+    boxes.push_back(wall(-40, -10));
+    step();
+    compareAll("with some back and one more");
+
+    // More boxes along one line than a bundle keeps track of.
+    for (int i = 0; i < 70; ++i) boxes.push_back(wall(-350 + i * 10, 200));
+    for (const Vec2 centre : {Vec2{-380, 195}, Vec2{-300, 208}, Vec2{-100, 190}, Vec2{0, 150}})
+        compare({380, 205}, centre, "along a row");
+}
+
 TEST_F(Physics, AJointTowsUntilItIsRemovedAndEndsWithEitherBody) {
     const Ref<Shape> tug = box(50, 0, {.type = BodyType::kinematic}), load = box(0, 0);
     Joint rope = physics::newDistanceJoint(tug, load, tug->position(), load->position());
