@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "platform/core/runState.h"
 #include "platform/physics/world.h"
 
 namespace mirefall {
@@ -359,87 +358,6 @@ std::optional<SweptRay> sweptRay(Vec2 from, Vec2 to) {
     return SweptRay(start, end);
 }
 
-/// The world's boxes, widened by a bundle's pad, filed by the slices of directions in which they lie from
-/// one end: in a frame nearly every line of sight ends at the hero, so one filing serves all of those looks,
-/// and each sweeps only the boxes in its own direction in place of all of them. Filed again once the
-/// world's boxes have changed; made for another end or pad only when two sweeps in a row ask for it, so that
-/// a stray look elsewhere costs no filing.
-class EndFile {
-public:
-    /// The boxes in the direction of `start` as seen from `end`, in the list's order: every box whose widened
-    /// box the line between them meets, and others. Null when there is no filing for it.
-    const std::vector<std::uint32_t>* toward(const PhysicsWorld::Proxies& proxies, std::uint64_t version,
-                                             b2Vec2 start, b2Vec2 end, float pad) {
-        const Key key{end, pad, version};
-        if (!(isFiled_ && key == filed_)) {
-            const bool isAskedAgain = isAsked_ && key == asked_;
-            isAsked_ = true;
-            asked_ = key;
-            if (!isAskedAgain) return nullptr;
-            file(proxies, key);
-        }
-        return &sectors_[sectorAt(turnOf(start - end))];
-    }
-
-private:
-    static constexpr int kSectors = 64;
-    /// Around each box, in metres, and around the directions that it spans, in quarter turns: against
-    /// rounding.
-    static constexpr float kBoxSlack = 0.05f;
-    static constexpr double kTurnSlack = 1e-3;
-
-    struct Key {
-        b2Vec2 end;
-        float pad;
-        std::uint64_t version;
-        bool operator==(const Key& other) const {
-            return end == other.end && pad == other.pad && version == other.version;
-        }
-    };
-
-    /// The direction of `v`, from 0 up to 4 quarter turns, in a measure that grows with its angle as an angle
-    /// does but costs a division instead of an arc tangent. Not for a zero `v`.
-    static double turnOf(b2Vec2 v) {
-        const double x = v.x, y = v.y;
-        if (y >= 0) return x >= 0 ? y / (x + y) : 1 - x / (y - x);
-        return x < 0 ? 2 + y / (x + y) : 3 + x / (x - y);
-    }
-    static int sectorAt(double turn) {
-        const int sector = static_cast<int>(std::floor(turn / 4 * kSectors));
-        return ((sector % kSectors) + kSectors) % kSectors;
-    }
-
-    void file(const PhysicsWorld::Proxies& proxies, const Key& key) {
-        for (std::vector<std::uint32_t>& sector : sectors_) sector.clear();
-        const float widening = key.pad + kBoxSlack;
-        for (std::size_t i = 0; i < proxies.list.size(); ++i) {
-            const b2Vec2 low = b2Vec2(proxies.lowX[i] - widening, proxies.lowY[i] - widening) - key.end;
-            const b2Vec2 high = b2Vec2(proxies.highX[i] + widening, proxies.highY[i] + widening) - key.end;
-            int first = 0, count = kSectors;
-            if (!(low.x <= 0 && low.y <= 0 && high.x >= 0 && high.y >= 0)) {
-                // Seen from outside, a box spans less than half a turn.
-                double turns[4] = {turnOf(low), turnOf({high.x, low.y}), turnOf({low.x, high.y}),
-                                   turnOf(high)};
-                const auto [least, most] = std::minmax_element(std::begin(turns), std::end(turns));
-                if (*most - *least > 2)
-                    for (double& turn : turns)
-                        if (turn < 2) turn += 4;
-                const auto [from, to] = std::minmax_element(std::begin(turns), std::end(turns));
-                first = sectorAt(*from - kTurnSlack);
-                count = (sectorAt(*to + kTurnSlack) - first + kSectors) % kSectors + 1;
-            }
-            for (int k = 0; k < count; ++k)
-                sectors_[(first + k) % kSectors].push_back(static_cast<std::uint32_t>(i));
-        }
-        filed_ = key;
-        isFiled_ = true;
-    }
-
-    bool isFiled_ = false, isAsked_ = false;
-    Key filed_{}, asked_{};
-    std::vector<std::uint32_t> sectors_[kSectors];
-};
-
 }  // namespace
 
 // The boxes that a bundle's rays may meet: a ray that starts within the spread of the centre lies within the
@@ -457,19 +375,6 @@ void RayBundle::sweep() {
     isNearAll_ = !line || !isUsable(centre_ - corner) || !isUsable(centre_ + corner);
     if (isNearAll_) return;
     const float pad = toMetres(spread_) + kBundleSlack;
-    // False once there are too many to keep.
-    const auto keep = [&](std::uint32_t i) {
-        isNearAll_ = nearCount_ == kMostNear;
-        if (!isNearAll_) near_[nearCount_++] = i;
-        return !isNearAll_;
-    };
-    // The same boxes in the same order either way: the filing leaves out only boxes that the line misses.
-    if (const std::vector<std::uint32_t>* filed =
-            runState<EndFile>().toward(proxies, sweptAt_, line->start, line->end, pad)) {
-        for (const std::uint32_t i : *filed)
-            if (line->meetsWidened(proxies, i, pad) && !keep(i)) return;
-        return;
-    }
     constexpr std::size_t kBatch = PhysicsWorld::Proxies::kBoxBatch;
     for (std::size_t first = 0; first < proxies.list.size(); first += kBatch) {
         std::uint32_t marks[kBatch], anyMarked = 0;
@@ -477,8 +382,14 @@ void RayBundle::sweep() {
             anyMarked |= marks[k] = line->meetsWidened(proxies, first + k, pad);
         if (!anyMarked) continue;
         const std::size_t last = std::min(first + kBatch, proxies.list.size());
-        for (std::size_t i = first; i < last; ++i)
-            if (marks[i - first] && !keep(static_cast<std::uint32_t>(i))) return;
+        for (std::size_t i = first; i < last; ++i) {
+            if (!marks[i - first]) continue;
+            if (nearCount_ == kMostNear) {
+                isNearAll_ = true;
+                return;
+            }
+            near_[nearCount_++] = static_cast<std::uint32_t>(i);
+        }
     }
 }
 

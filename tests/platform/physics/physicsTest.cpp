@@ -346,8 +346,7 @@ TEST_F(Physics, ABundleOfRaysHearsHitForHitWhatEachRayHearsAlone) {
 }
 
 TEST_F(Physics, BundlesThatEndAtOnePointHearWhatEachRayHearsAloneAsTheWorldChanges) {
-    // Boxes all around the end and one over it: from the second bundle to one end on, each sweeps only the
-    // boxes in its own direction, until the world changes.
+    // Boxes all around the end and one over it, as lines of sight from all sides end at the hero.
     std::vector<Ref<Shape>> boxes = scatterBoxes(60, true);
     boxes.push_back(wall(20, -15));
     constexpr Vec2 kOffsets[] = {{0, 0}, {-10, -10}, {-10, 10}, {10, -10}, {10, 10}};
