@@ -84,8 +84,9 @@ void Weapon::makeLure(int blows) {
 
 void Weapon::metodoFrame() {
     if (!exists()) return scarta();
-    Hero* ch = level().ch;
-    if (!ch || (level().isReady && !isOggettoVicino && !isCarried() && !isUsing)) return;
+    const Level& scene = level();
+    Hero* ch = scene.ch;
+    if (!ch || (scene.isReady && !isOggettoVicino && !isCarried() && !isUsing)) return;
     posiziona(*ch);
     if (canBePickedUp(*ch)) raccogli();
 }

@@ -205,33 +205,6 @@ std::optional<Cell> nearestRoom(const Grid& cells, Cell from) {
     return std::nullopt;
 }
 
-/// The cells whose probe some blocker's box reaches: only those need a closer look, as most of a level is
-/// open floor.
-std::vector<bool> cellsNearBlockers(const Grid& cells, FunctionRef<bool(Node&)> isBlocker) {
-    std::vector<bool> isNear(cells.size(), false);
-    if (cells.size() == 0) return isNear;
-    const Vec2 corner = cells.origin - Vec2{kCellSize, kCellSize};
-    const Bounds area{corner.x, corner.y, corner.x + (cells.columns + 2) * kCellSize,
-                      corner.y + (cells.rows + 2) * kCellSize};
-    std::vector<Bounds> boxes;
-    physics::shapeBoxes(area, isBlocker, boxes);
-    const double reach = kProbeHalfSize + kBoxSlack;
-    const auto span = [](double low, double high, double origin, int count) {
-        const auto slot = [&](double at) {
-            return static_cast<int>(std::clamp<double>(std::floor((at - origin) / kCellSize), -1, count));
-        };
-        return std::pair(std::max(slot(low) - 1, 0), std::min(slot(high) + 1, count - 1));
-    };
-    for (const Bounds& box : boxes) {
-        const auto [firstColumn, lastColumn] =
-            span(box.xMin - reach, box.xMax + reach, cells.origin.x, cells.columns);
-        const auto [firstRow, lastRow] = span(box.yMin - reach, box.yMax + reach, cells.origin.y, cells.rows);
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            for (int row = firstRow; row <= lastRow; ++row) isNear[cells.indexOf({column, row})] = true;
-    }
-    return isNear;
-}
-
 }  // namespace
 
 void init() {
@@ -251,14 +224,33 @@ void init() {
 
 void learnObstacles() {
     Grid& cells = grid();
-    const auto isBlocker = [](Node& node) { return blocksWalking(&node); };
-    const Hook<bool(Node&)> blocks = isBlocker;
-    const std::vector<bool> isNear = cellsNearBlockers(cells, isBlocker);
-    for (int index = 0; index < cells.size(); ++index) {
-        if (!isNear[index]) continue;
-        const Bounds probe =
-            Bounds::around(cells.centreOf(cells.cellAt(index)), kProbeHalfSize, kProbeHalfSize);
-        if (physics::isAnyInRegion(probe, blocks)) cells.walkable[index] = false;
+    if (cells.size() == 0) return;
+    const Vec2 corner = cells.origin - Vec2{kCellSize, kCellSize};
+    const Bounds area{corner.x, corner.y, corner.x + (cells.columns + 2) * kCellSize,
+                      corner.y + (cells.rows + 2) * kCellSize};
+    const physics::ShapesInArea blockers(area, [](Node& node) { return blocksWalking(&node); });
+    // Only the cells whose probe some blocker's box reaches need a look, as most of a level is open floor.
+    const double reach = kProbeHalfSize + kBoxSlack;
+    const auto span = [](double low, double high, double origin, int count) {
+        const auto slot = [&](double at) {
+            return static_cast<int>(std::clamp<double>(std::floor((at - origin) / kCellSize), -1, count));
+        };
+        return std::pair(std::max(slot(low) - 1, 0), std::min(slot(high) + 1, count - 1));
+    };
+    for (std::size_t shape = 0; shape < blockers.boxes().size(); ++shape) {
+        const Bounds& box = blockers.boxes()[shape];
+        const auto [firstColumn, lastColumn] =
+            span(box.xMin - reach, box.xMax + reach, cells.origin.x, cells.columns);
+        const auto [firstRow, lastRow] = span(box.yMin - reach, box.yMax + reach, cells.origin.y, cells.rows);
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            for (int row = firstRow; row <= lastRow; ++row) {
+                const int index = cells.indexOf({column, row});
+                if (!cells.walkable[index]) continue;
+                const Bounds probe =
+                    Bounds::around(cells.centreOf({column, row}), kProbeHalfSize, kProbeHalfSize);
+                if (blockers.reaches(shape, probe)) cells.walkable[index] = false;
+            }
+        }
     }
 }
 

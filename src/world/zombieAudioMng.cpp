@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <unordered_map>
 
 #include "base/util/helpers.h"
 #include "base/util/timers.h"
@@ -90,10 +91,16 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
 
 /// The group of an object's `suono` or a zombie's `tipo`; null when it has none.
 const SoundGroup* groupOf(std::string_view key) {
-    for (const auto& [alias, effect] : kAliases)
-        if (alias == key) key = effect;
-    const SoundGroup* group = std::ranges::find(kGroups, key, &SoundGroup::effect);
-    return group == std::end(kGroups) ? nullptr : group;
+    // Every object near the hero is looked up on each pass of the mixer: the names and aliases are filed
+    // once, on the first look-up.
+    static const std::unordered_map<std::string_view, const SoundGroup*> groups = [] {
+        std::unordered_map<std::string_view, const SoundGroup*> filed;
+        for (const SoundGroup& group : kGroups) filed.emplace(group.effect, &group);
+        for (const auto& [alias, effect] : kAliases) filed.emplace(alias, filed.at(effect));
+        return filed;
+    }();
+    const auto found = groups.find(key);
+    return found == groups.end() ? nullptr : found->second;
 }
 
 struct Mixer {

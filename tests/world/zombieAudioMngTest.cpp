@@ -39,6 +39,19 @@ TEST_F(Mixer, AHumFollowsItsDistanceAndAStereoPlaysOnInSilence) {
     EXPECT_EQ(effetto("stereo").vImpostato(), 0);
 }
 
+TEST_F(Mixer, AnAliasIsHeardAsItsGroupAndAnUnknownNameNotAtAll) {
+    for (const char* name : {"gatto3", "dog", "tvBg", "nessuno"}) {
+        Entity& source = addThing({});
+        source.suono = name;
+        placeAt(source, 0);
+    }
+    mix();
+    EXPECT_DOUBLE_EQ(effetto("gatto").vImpostato(), 0.2);
+    EXPECT_DOUBLE_EQ(effetto("cane").vImpostato(), 0.2);
+    EXPECT_DOUBLE_EQ(effetto("tvBg").vImpostato(), 0.025);
+    EXPECT_FALSE(effetto("passiNPC").isPlaying());
+}
+
 TEST_F(Mixer, ZombiesShareTheirStepsMoanOnceEachAndRoarAsAHorde) {
     const auto addWalkers = [](int count) {
         for (int i = 0; i < count; ++i) {

@@ -88,7 +88,7 @@ void Fields::setFlag(const List& list, Extra& extra, std::string_view key, bool 
     else if (found.isListed)
         print("The saved key \"", key, "\" is not a flag, and is left as it is.");
     else if (on)
-        extra[std::string(key)] = "1";
+        extra.insert_or_assign(std::string(key), std::string("1"));
     else
         extra.erase(std::string(key));
 }

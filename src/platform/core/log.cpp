@@ -27,6 +27,15 @@ private:
 
 }  // namespace
 
+std::string detail::join(std::initializer_list<std::string_view> pieces) {
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces) length += piece.size();
+    std::string text;
+    text.reserve(length);
+    for (const std::string_view piece : pieces) text += piece;
+    return text;
+}
+
 LogEvents& logEvents() {
     return runState<Log>().events;
 }

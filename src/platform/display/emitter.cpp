@@ -22,13 +22,25 @@ struct Emitter::Particle {
     Color startColor, finishColor;
 };
 
-/// Steps every emitter once the frame's moves are done.
+/// Steps the emitters once the frame's moves are done, in the order they were made.
 struct ParticleSystem {
     ParticleSystem() {
-        frameEvents().lateUpdate.add(lifetime.guard([this] {
+        frameEvents().lateUpdate.add(lifetime.guard([this] { step(); }));
+    }
+
+    void step() {
+        if (std::exchange(anyRemoved, false)) {
+            std::erase_if(awake, [](const Emitter* emitter) { return emitter->isRemoved(); });
             std::erase_if(emitters, [](const Ref<Emitter>& emitter) { return emitter->isRemoved(); });
-            for (const Ref<Emitter>& emitter : emitters) emitter->step();
-        }));
+        }
+        for (Emitter* emitter : awake) emitter->step();
+        std::erase_if(awake, [](Emitter* emitter) { return !(emitter->isAwake_ = emitter->hasWork()); });
+    }
+
+    /// Has an emitter stepped again from the next step on, in its place among those made before and after it.
+    void wake(Emitter* emitter) {
+        if (std::exchange(emitter->isAwake_, true)) return;
+        awake.insert(std::ranges::upper_bound(awake, emitter->serial_, {}, &Emitter::serial_), emitter);
     }
 
     /// Particles have a generator of their own, so that how the game looks never changes how it plays.
@@ -37,7 +49,14 @@ struct ParticleSystem {
         return value + variance * (2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1);
     }
 
-    std::vector<Ref<Emitter>> emitters;
+    std::vector<Ref<Emitter>> emitters;  ///< Every one that is not removed, which this keeps alive.
+    /// Those that are playing, or stopped with particles still alive, made first first. A figure carries a
+    /// stopped emitter for its blood, and the crowd's would otherwise be looked at on every frame for
+    /// nothing. One joins when it starts, or when it stops from a pause with particles left, and leaves when
+    /// its step finds nothing left to do.
+    std::vector<Emitter*> awake;
+    int made = 0;
+    bool anyRemoved = false;
     std::vector<Quad> quads;
     std::minstd_rand random;
     Lifetime lifetime;
@@ -45,12 +64,16 @@ struct ParticleSystem {
 
 Emitter::Emitter(EmitterParams parameters, Ref<Texture> texture)
     : params(std::move(parameters)), texture_(std::move(texture)) {
-    runState<ParticleSystem>().emitters.emplace_back(this);
+    ParticleSystem& system = runState<ParticleSystem>();
+    serial_ = system.made++;
+    system.emitters.emplace_back(this);
+    system.wake(this);
 }
 
 Emitter::~Emitter() = default;
 
 void Emitter::dispose() {
+    if (ParticleSystem* system = existingRunState<ParticleSystem>()) system->anyRemoved = true;
     state_ = EmitterState::stopped;
     space_ = nullptr;
     texture_ = nullptr;
@@ -62,14 +85,20 @@ void Emitter::start() {
     if (state_ != EmitterState::paused) elapsed_ = 0;
     if (state_ == EmitterState::stopped) owed_ = 1;
     state_ = EmitterState::playing;
+    runState<ParticleSystem>().wake(this);
 }
 
 void Emitter::stop() {
     state_ = EmitterState::stopped;
+    if (!particles_.empty()) runState<ParticleSystem>().wake(this);
 }
 
 void Emitter::pause() {
     if (state_ == EmitterState::playing) state_ = EmitterState::paused;
+}
+
+bool Emitter::hasWork() const {
+    return state_ == EmitterState::playing || (state_ == EmitterState::stopped && !particles_.empty());
 }
 
 int Emitter::particleCount() const {

@@ -61,6 +61,7 @@ public:
     EmitterParams params;
 
     void draw(Painter& painter, const Placement& placement) override;
+    Emitter* asEmitter() override { return this; }
 
 protected:
     void dispose() override;
@@ -70,6 +71,8 @@ private:
     struct Particle;
 
     void step();
+    /// Whether a step would do anything: a paused one waits, and a stopped one without particles rests.
+    bool hasWork() const;
     void moveParticles();
     void emit();
     Particle newParticle(Vec2 origin) const;
@@ -80,6 +83,8 @@ private:
     EmitterState state_ = EmitterState::playing;
     double elapsed_ = 0;
     double owed_ = 1;  ///< Particles due; the first comes at once.
+    int serial_ = 0;   ///< The order in which emitters were made, and are stepped.
+    bool isAwake_ = false;
 };
 
 }  // namespace mirefall

@@ -17,6 +17,7 @@
 
 namespace mirefall {
 
+class Emitter;
 class Group;
 class Painter;
 class Shape;
@@ -118,6 +119,7 @@ public:
 
     virtual Group* asGroup() { return nullptr; }
     virtual Shape* asShape() { return nullptr; }
+    virtual Emitter* asEmitter() { return nullptr; }
 
     /// Its physics body; harmless to use when it has none.
     Body& body() { return body_; }

@@ -1,5 +1,8 @@
 #include "platform/display/sprite.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "platform/core/guard.h"
 #include "platform/core/runState.h"
 
@@ -122,7 +125,7 @@ bool Sprite::advance() {
         isPlaying_ = false;
         index_ = sequence_->bounce ? 0 : numFrames() - 1;
     } else {
-        const int inPass = std::isfinite(step) ? static_cast<int>(std::fmod(step, pass)) : 0;
+        const int inPass = stepWithinPass(step, pass);
         index_ = inPass < numFrames() ? inPass : pass - inPass;
     }
     if (index_ != shown) showStep();
@@ -132,6 +135,13 @@ bool Sprite::advance() {
 void Sprite::showStep() {
     const int frame = sequence_->frames.empty() ? 1 : sequence_->frames[index_];
     fill.setFrame(framePixels(sheet_, frame + frameShift_));
+}
+
+// A sprite's count of steps never falls below 0, and for such a count the whole steps past the last whole
+// pass are the truncated count modulo the pass: `fmod` gives the same, at many times the cost.
+int stepWithinPass(double step, int pass) {
+    if (step >= 0 && step < 0x1p62) return static_cast<int>(static_cast<std::int64_t>(step) % pass);
+    return std::isfinite(step) ? static_cast<int>(std::fmod(step, pass)) : 0;
 }
 
 void stepSprites() {

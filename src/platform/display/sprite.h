@@ -74,6 +74,9 @@ private:
 
 /// Moves every playing sprite on by one frame of logic. The run calls it.
 void stepSprites();
+/// Where a count of `step` steps lies in passes of `pass` steps, in whole steps from the start of its pass:
+/// the whole part of `fmod(step, pass)`, and 0 for a count that is not finite.
+int stepWithinPass(double step, int pass);
 
 Ref<Sprite> newSprite(Group* parent, ImageSheet sheet, Sequences sequences, int frameShift = 0);
 /// One frame of a sheet as a still picture.

@@ -156,12 +156,29 @@ RayHit hitAt(const BodyState& state, Vec2 from, Vec2 to, double fraction) {
 }
 
 /// Collects what reaches into a box, or with `accepts` stops at the first that it takes.
+/// A box to look for shapes in, as Box2D takes it.
+struct Region {
+    /// False for a box that Box2D cannot take.
+    bool set(const Bounds& box) {
+        if (!isUsable({box.xMin, box.yMin}) || !isUsable({box.xMax, box.yMax})) return false;
+        shape.SetAsBox(toMetres(std::abs(box.width()) / 2), toMetres(std::abs(box.height()) / 2));
+        shape.m_radius = 0;
+        place.Set(toMetres(box.centre()), 0);
+        return true;
+    }
+    /// Whether the fixture's shape, or the first link of a chain, reaches in.
+    bool isReachedBy(const b2Fixture& fixture) const {
+        return b2TestOverlap(&shape, 0, fixture.GetShape(), 0, place, fixture.GetBody()->GetTransform());
+    }
+
+    b2PolygonShape shape;
+    b2Transform place;
+};
+
 struct RegionQuery : b2QueryCallback {
     bool ReportFixture(b2Fixture* fixture) override {
         const BodyState& state = stateOf(fixture);
-        if (!state.isPresent() ||
-            !b2TestOverlap(&region, 0, fixture->GetShape(), 0, place, fixture->GetBody()->GetTransform()))
-            return true;
+        if (!state.isPresent() || !region.isReachedBy(*fixture)) return true;
         if (!accepts) {
             found.push_back(&state);
             return true;
@@ -172,23 +189,57 @@ struct RegionQuery : b2QueryCallback {
 
     /// False for a box that Box2D cannot take.
     bool run(const Bounds& box) {
-        if (!isUsable({box.xMin, box.yMin}) || !isUsable({box.xMax, box.yMax})) return false;
-        region.SetAsBox(toMetres(std::abs(box.width()) / 2), toMetres(std::abs(box.height()) / 2));
-        region.m_radius = 0;
-        place.Set(toMetres(box.centre()), 0);
+        if (!region.set(box)) return false;
         b2AABB bounds;
-        region.ComputeAABB(&bounds, place, 0);
+        region.shape.ComputeAABB(&bounds, region.place, 0);
         PhysicsWorld& world = physicsWorld();
         world.walk([&] { world.box().QueryAABB(this, bounds); });
         return true;
     }
 
-    b2PolygonShape region;
-    b2Transform place;
+    Region region;
     const Hook<bool(Node&)>* accepts = nullptr;
     bool isAccepted = false;
     std::vector<const BodyState*> found;
 };
+
+/// The boxes around the shapes of the active bodies that reach into `region` and whose nodes `accepts`
+/// takes, and with `fixtures` the fixture of each box.
+void gatherShapes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes,
+                  std::vector<const b2Fixture*>* fixtures) {
+    struct Query : b2QueryCallback {
+        Query(FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes,
+              std::vector<const b2Fixture*>* fixtures)
+            : accepts(accepts), boxes(boxes), fixtures(fixtures) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            const BodyState& state = stateOf(fixture);
+            if (!state.isPresent() || !accepts(*state.node)) return true;
+            const b2Shape& shape = *fixture->GetShape();
+            for (int child = 0; child < shape.GetChildCount(); ++child) {
+                b2AABB box;
+                shape.ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
+                const Vec2 low = toUnits(box.lowerBound), high = toUnits(box.upperBound);
+                boxes.push_back({low.x, low.y, high.x, high.y});
+                if (fixtures) fixtures->push_back(fixture);
+            }
+            return true;
+        }
+        FunctionRef<bool(Node&)> accepts;
+        std::vector<Bounds>& boxes;
+        std::vector<const b2Fixture*>* fixtures;
+    };
+    boxes.clear();
+    if (fixtures) fixtures->clear();
+    if (!isUsable({region.xMin, region.yMin}) || !isUsable({region.xMax, region.yMax})) return;
+    b2AABB bounds;
+    bounds.lowerBound =
+        toMetres(Vec2{std::min(region.xMin, region.xMax), std::min(region.yMin, region.yMax)});
+    bounds.upperBound =
+        toMetres(Vec2{std::max(region.xMin, region.xMax), std::max(region.yMin, region.yMax)});
+    Query query(accepts, boxes, fixtures);
+    PhysicsWorld& world = physicsWorld();
+    world.walk([&] { world.box().QueryAABB(&query, bounds); });
+}
 
 }  // namespace
 
@@ -410,34 +461,32 @@ bool isAnyInRegion(const Bounds& region, const Hook<bool(Node&)>& accepts) {
 }
 
 void shapeBoxes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes) {
-    struct Query : b2QueryCallback {
-        Query(FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes)
-            : accepts(accepts), boxes(boxes) {}
-        bool ReportFixture(b2Fixture* fixture) override {
-            const BodyState& state = stateOf(fixture);
-            if (!state.isPresent() || !accepts(*state.node)) return true;
-            const b2Shape& shape = *fixture->GetShape();
-            for (int child = 0; child < shape.GetChildCount(); ++child) {
-                b2AABB box;
-                shape.ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
-                const Vec2 low = toUnits(box.lowerBound), high = toUnits(box.upperBound);
-                boxes.push_back({low.x, low.y, high.x, high.y});
-            }
-            return true;
-        }
-        FunctionRef<bool(Node&)> accepts;
-        std::vector<Bounds>& boxes;
-    };
-    boxes.clear();
-    if (!isUsable({region.xMin, region.yMin}) || !isUsable({region.xMax, region.yMax})) return;
-    b2AABB bounds;
-    bounds.lowerBound =
-        toMetres(Vec2{std::min(region.xMin, region.xMax), std::min(region.yMin, region.yMax)});
-    bounds.upperBound =
-        toMetres(Vec2{std::max(region.xMin, region.xMax), std::max(region.yMin, region.yMax)});
-    Query query(accepts, boxes);
-    PhysicsWorld& world = physicsWorld();
-    world.walk([&] { world.box().QueryAABB(&query, bounds); });
+    gatherShapes(region, accepts, boxes, nullptr);
+}
+
+struct ShapesInArea::Fixtures {
+    std::vector<const b2Fixture*> ofBox;
+};
+
+ShapesInArea::ShapesInArea(const Bounds& area, FunctionRef<bool(Node&)> accepts)
+    : fixtures_(std::make_unique<Fixtures>()) {
+    gatherShapes(area, accepts, boxes_, &fixtures_->ofBox);
+}
+
+ShapesInArea::~ShapesInArea() = default;
+
+bool ShapesInArea::reaches(std::size_t box, const Bounds& region) const {
+    // A shape lies within its box, so a region that misses the box by more than Box2D's rounding and its
+    // tolerance for touching misses the shape, and is told so without the exact test.
+    constexpr double kSlack = 0.1;
+    const Bounds& around = boxes_.at(box);
+    if (std::max(region.xMin, region.xMax) < around.xMin - kSlack ||
+        std::min(region.xMin, region.xMax) > around.xMax + kSlack ||
+        std::max(region.yMin, region.yMax) < around.yMin - kSlack ||
+        std::min(region.yMin, region.yMax) > around.yMax + kSlack)
+        return false;
+    Region inBox2D;
+    return inBox2D.set(region) && inBox2D.isReachedBy(*fixtures_->ofBox[box]);
 }
 
 Joint newDistanceJoint(Node* a, Node* b, Vec2 anchorA, Vec2 anchorB, std::optional<Spring> spring) {

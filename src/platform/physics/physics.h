@@ -121,6 +121,27 @@ bool isAnyInRegion(const Bounds& region, const Hook<bool(Node&)>& accepts);
 /// into a list that the caller keeps. A ray that meets none of them hits none of those nodes.
 void shapeBoxes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes);
 
+/// Those shapes gathered once, to ask of many small regions in turn whether one of them reaches in, as
+/// `isAnyInRegion` answers: the path finder probes thousands of cells for walls, and walking Box2D's tree
+/// for each cost more than the probes. Nothing may move, change or go while it is in use.
+class ShapesInArea {
+public:
+    ShapesInArea(const Bounds& area, FunctionRef<bool(Node&)> accepts);
+    ~ShapesInArea();
+    ShapesInArea(const ShapesInArea&) = delete;
+    ShapesInArea& operator=(const ShapesInArea&) = delete;
+
+    /// As `shapeBoxes` gives them: one for each shape, and one for each link of a chain.
+    const std::vector<Bounds>& boxes() const { return boxes_; }
+    /// Whether the shape of the box with this index reaches into the region.
+    bool reaches(std::size_t box, const Bounds& region) const;
+
+private:
+    struct Fixtures;
+    std::vector<Bounds> boxes_;
+    std::unique_ptr<Fixtures> fixtures_;
+};
+
 /// A distance joint that gives like a spring, around its rest length in units.
 struct Spring {
     double length = 0, frequency = 0, dampingRatio = 1;

@@ -139,12 +139,12 @@ std::optional<Vec2> Gpu::placeOnAtlas(Texture& texture) {
     AtlasSlot& slot = recordOf(texture).slot;
     if (!atlas_.holds(slot)) {
         const auto reserved =
-            texture.rgba_.empty() ? std::nullopt : atlas_.reserve(texture.width(), texture.height());
+            texture.hasPixels() ? atlas_.reserve(texture.width(), texture.height()) : std::nullopt;
         if (!reserved) return std::nullopt;
         slot = *reserved;
         bind(kImageUnit, atlas_.page(), false, false);
         glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, texture.width(), texture.height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, texture.rgba_.data());
+                        GL_UNSIGNED_BYTE, texture.pixels().data());
     }
     return Vec2{static_cast<double>(slot.x), static_cast<double>(slot.y)};
 }
@@ -157,8 +157,8 @@ GpuTexture& Gpu::bind(int unit, Texture& texture, bool repeats, bool isSmooth, P
     glBindTexture(GL_TEXTURE_2D, uploaded->id);
     if (isNew) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture.rgba_.empty() ? nullptr : texture.rgba_.data());
-        if (pixels == PixelsAfterUpload::dropped) texture.rgba_ = std::vector<std::uint8_t>();
+                     GL_UNSIGNED_BYTE, texture.hasPixels() ? texture.pixels().data() : nullptr);
+        if (pixels == PixelsAfterUpload::dropped) texture.dropPixels();
     }
     if (isNew || uploaded->repeats != repeats || uploaded->isSmooth != isSmooth)
         setSampling(repeats, isSmooth);

@@ -142,10 +142,19 @@ std::optional<RadarContacts> scanLevel() {
     contacts.hero = hero().position();
     if (const Entity* horde = level().orda; horde && horde->exists())
         contacts.orda = RadarContacts::Horde{horde->position(), horde->width()};
-    for (const Enemy* zombie : level().zombies)
-        if (showsOnRadar(*zombie))
-            contacts.zombies.push_back(level().mainFrame->contentToLocal(
-                zombie->node()->parent()->localToContent(zombie->position())));
+    // Each zombie's place in the world's frame, as contentToLocal(localToContent()) gives it: the two
+    // matrices are worked out once a scan, not once a zombie (they share their parent).
+    const std::optional<Matrix> toWorld = level().mainFrame->worldMatrix().inverse();
+    const Group* parent = nullptr;
+    Matrix toContent;
+    for (const Enemy* zombie : level().zombies) {
+        if (!showsOnRadar(*zombie)) continue;
+        if (zombie->node()->parent() != parent) {
+            parent = zombie->node()->parent();
+            toContent = parent->worldMatrix();
+        }
+        contacts.zombies.push_back(toWorld ? *toWorld * (toContent * zombie->position()) : Vec2{});
+    }
     return contacts;
 }
 

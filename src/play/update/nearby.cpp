@@ -51,7 +51,9 @@ void testNearness(Entity& entity, Vec2 centre, std::vector<Entity*>& near) {
         const double wait = std::lerp(kShortestWait, kLongestWait, farness);
         entity.prossimoAggiornamento = std::min(kWaitCap, static_cast<int>(wait + 0.5));
     }
-    if (auto* effect = dynamic_cast<Effect*>(entity.node())) effect->isOggettoVicino = entity.isOggettoVicino;
+    // Few nodes are emitters: asking first spares every other node the cast.
+    if (Node* node = entity.node(); node && node->asEmitter())
+        if (auto* effect = dynamic_cast<Effect*>(node)) effect->isOggettoVicino = entity.isOggettoVicino;
 }
 
 void switchBody(Entity& entity) {

@@ -16,6 +16,29 @@ TEST(Utf8, CountsCharactersAndEachInvalidByteAsOne) {
     EXPECT_EQ(utf8::substr("aè", 5, 1), "");
 }
 
+// Names and whole numbers are joined without a stream; what comes out must be what the stream writes.
+TEST(Concat, WritesWhatAStreamWrites) {
+    const auto streamed = [](const auto&... values) {
+        std::ostringstream text;
+        text.precision(14);
+        (text << ... << values);
+        return text.str();
+    };
+    const std::string name = "zombie";
+    const char sheet[] = "walk";
+    const std::string_view part = "_run";
+    EXPECT_EQ(concat(name, 7), "zombie7");
+    EXPECT_EQ(concat(sheet, part, '#', -12, ".png"), streamed(sheet, part, '#', -12, ".png"));
+    EXPECT_EQ(concat(std::numeric_limits<long long>::min(), std::numeric_limits<unsigned long long>::max(),
+                     0u, short{-3}, static_cast<unsigned short>(65535), 9L, 8UL),
+              streamed(std::numeric_limits<long long>::min(), std::numeric_limits<unsigned long long>::max(),
+                       0u, short{-3}, static_cast<unsigned short>(65535), 9L, 8UL));
+    EXPECT_EQ(concat(), "");
+    // Anything else still goes through the stream, with its precision.
+    EXPECT_EQ(concat("at ", 0.1 + 0.2, " ", true, 5), "at 0.3 15");
+    EXPECT_EQ(concat(static_cast<signed char>('a'), static_cast<unsigned char>('b')), "ab");
+}
+
 using Random = RunFixture;
 
 TEST_F(Random, FollowsTheSeedAndReachesBothEnds) {

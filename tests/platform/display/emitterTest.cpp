@@ -27,6 +27,36 @@ TEST_F(Emitters, GiveTheirWholeBurstThenFinishAndRestartWithoutTouchingTheGamesR
     EXPECT_EQ(randomUnit(), expected);
 }
 
+TEST_F(Emitters, OneAtRestGoesOnWhenItStartsOrIsStoppedWithParticlesLeft) {
+    const EmitterParams dots{.maxParticles = 5, .particleLifespan = 0.5};
+    const Ref<Emitter> first = newNode<Emitter>(nullptr, dots, nullptr),
+                       second = newNode<Emitter>(nullptr, dots, nullptr);
+    first->stop();
+    step();
+    EXPECT_EQ(first->particleCount(), 0);
+    EXPECT_GT(second->particleCount(), 0);
+    second->stop();
+    wait(1s);
+    EXPECT_EQ(second->particleCount(), 0);
+
+    first->start();
+    step();
+    EXPECT_GT(first->particleCount(), 0);
+    first->pause();
+    wait(1s);
+    EXPECT_GT(first->particleCount(), 0);
+    first->stop();
+    wait(1s);
+    EXPECT_EQ(first->particleCount(), 0);
+
+    // Removed at rest, and removed as it starts.
+    second->remove();
+    first->start();
+    first->remove();
+    step();
+    EXPECT_EQ(first->particleCount() + second->particleCount(), 0);
+}
+
 TEST_F(Emitters, ParticlesStayInTheirAbsoluteSpaceOrMoveAlong) {
     const EmitterParams dot{.maxParticles = 1, .particleLifespan = 100, .startParticleSize = 10};
     const Ref<Group> world = newGroup(nullptr), carrier = newGroup(world, 100, 100);

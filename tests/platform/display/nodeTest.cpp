@@ -124,5 +124,30 @@ TEST_F(Nodes, SpritesPlayTheirSequences) {
     EXPECT_EQ(ended, 3);
 }
 
+TEST_F(Nodes, ASpritesPlaceInItsPassIsTheWholePartOfTheRemainder) {
+    const double counts[] = {0,
+                             0.5,
+                             1 - 1e-12,
+                             1,
+                             3 - 1e-9,
+                             3,
+                             7 + 1e-9,
+                             1e9 + 0.3,
+                             12345678901.75,
+                             0x1p62 - 1024,
+                             0x1p62,
+                             1e300,
+                             -0.5,
+                             -3.25,
+                             INFINITY,
+                             -INFINITY,
+                             NAN};
+    for (const int pass : {1, 3, 4, 7})
+        for (const double count : counts) {
+            const int expected = std::isfinite(count) ? static_cast<int>(std::fmod(count, pass)) : 0;
+            EXPECT_EQ(stepWithinPass(count, pass), expected) << count << " in passes of " << pass;
+        }
+}
+
 }  // namespace
 }  // namespace mirefall

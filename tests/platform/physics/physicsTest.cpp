@@ -207,6 +207,28 @@ TEST_F(Physics, RaysAndRegionsSeeSensorsButNotInactiveBodies) {
     EXPECT_THAT(physics::queryRegion({11, -1, 295, 1}), ElementsAre(far.get(), sensor.get()));
 }
 
+TEST_F(Physics, ShapesGatheredOnceReachTheRegionsInWhichAQueryFindsThem) {
+    std::vector<Ref<Shape>> things = scatterBoxes(60, true);
+    things.push_back(box(-30, 170, {.shapes = {BodyCircle{12}}}));
+    things.push_back(box(60, 170, {.shapes = {BodyPolygon{{{-15, 0}, {0, -12}, {15, 9}}}}}));
+    things[3]->body().setActive(false);
+    const auto solid = [](Node& node) { return !node.body().isSensor(); };
+    const Hook<bool(Node&)> isSolid = solid;
+    const physics::ShapesInArea shapes({-260, -200, 260, 200}, solid);
+    int reached = 0, missed = 0;
+    for (double x = -250; x <= 250; x += 7.5) {
+        for (double y = -190; y <= 190; y += 6.5) {
+            const Bounds probe = Bounds::around({x, y}, 1 + std::fmod(x + y + 500, 9), 2.5);
+            bool isReached = false;
+            for (std::size_t i = 0; i < shapes.boxes().size(); ++i) isReached |= shapes.reaches(i, probe);
+            EXPECT_EQ(isReached, physics::isAnyInRegion(probe, isSolid)) << x << ' ' << y;
+            ++(isReached ? reached : missed);
+        }
+    }
+    EXPECT_GT(reached, 200);
+    EXPECT_GT(missed, 200);
+}
+
 TEST_F(Physics, AFanOfRaysFindsExactlyWhatEachRayFindsAlone) {
     // Boxes all around, turned and overlapping, one over the fan's point, one too far, one that the filter
     // passes over and one that is switched off.

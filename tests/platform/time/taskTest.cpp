@@ -46,6 +46,18 @@ struct Tasks : RunFixture {
         trace += ')';
     }
 
+    /// Fills its frame with its letter, and on each resume after the first writes the letter, or "?" when
+    /// something else has written into its frame.
+    template <std::size_t size>
+    Routine keep(char letter) {
+        std::array<char, size> kept;
+        kept.fill(letter);
+        for (;;) {
+            co_await Routine::yield;
+            trace += std::ranges::count(kept, letter) == std::ssize(kept) ? letter : '?';
+        }
+    }
+
     std::string trace;
     Routine routine;
 };
@@ -109,6 +121,25 @@ TEST_F(Tasks, ARoutineYieldsThroughTheOneThatWaitsOnIt) {
         EXPECT_EQ(trace, expected);
     }
     EXPECT_TRUE(logged("ERROR: bang"));
+}
+
+TEST_F(Tasks, RoutinesAliveAtOnceHaveFramesOfTheirOwn) {
+    // An ended routine's frame goes to a later one of its size: none may be handed out twice or be too small.
+    std::vector<Routine> alive;
+    const auto resumeAll = [&alive] {
+        for (Routine& each : alive) each.resume();
+    };
+    alive.push_back(keep<40>('a'));
+    alive.push_back(keep<1000>('b'));
+    alive.push_back(keep<5000>('c'));  // Larger than any that are kept.
+    resumeAll();
+    alive.erase(alive.begin());
+    alive.push_back(keep<40>('d'));
+    alive.push_back(keep<40>('e'));
+    alive.push_back(keep<1000>('f'));
+    resumeAll();
+    resumeAll();
+    EXPECT_EQ(trace, "bcbcdef");
 }
 
 }  // namespace
