@@ -70,6 +70,7 @@ void build(BodyState& state, const BodyDef& def, const std::vector<FixtureShape>
         state.body->CreateFixture(&fixture);
     }
     physicsWorld().proxiesChanged();
+    physicsWorld().bodyChanged(state);
     physicsWorld().stir(*state.body);
 }
 
@@ -102,6 +103,7 @@ void Body::setType(BodyType type) {
     if (!state_ || std::exchange(state_->type, type) == type) return;
     changeWhenFree(state_, [type](b2Body& body) {
         body.SetType(boxType(type));
+        physicsWorld().bodyChanged(stateOf(body));
         physicsWorld().proxiesMoved();
         physicsWorld().stir(body);
     });
@@ -128,6 +130,7 @@ void Body::setActive(bool active) {
     if (!state_ || std::exchange(state_->isActive, active) == active) return;
     changeWhenFree(state_, [active](b2Body& body) {
         body.SetEnabled(active);
+        physicsWorld().bodyChanged(stateOf(body));
         physicsWorld().proxiesChanged();
         if (!active) return;
         // Being placed makes Box2D look for contacts before the next step instead of after it.

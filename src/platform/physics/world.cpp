@@ -84,6 +84,7 @@ BodyState* PhysicsWorld::add(Node& node) {
     state->serial = nextSerial_++;
     state->slot = bodies_.size();
     bodies_.push_back(state);
+    isStepped_.push_back(false);
     return state;
 }
 
@@ -99,7 +100,9 @@ void PhysicsWorld::remove(BodyState& gone) {
         if (state->slot >= bodies_.size() || bodies_[state->slot] != state) return;  // Dropped by a stop.
         bodies_.back()->slot = state->slot;
         std::swap(bodies_[state->slot], bodies_.back());
+        isStepped_[state->slot] = isStepped_.back();
         bodies_.pop_back();
+        isStepped_.pop_back();
     });
 }
 
@@ -118,6 +121,7 @@ void PhysicsWorld::removeAll() {
         for (const Ref<BodyState>& state : bodies_) state->body = nullptr;
         std::erase_if(bodies_, [](const Ref<BodyState>& state) { return !state->node; });
         for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot = i;
+        isStepped_.assign(bodies_.size(), false);
         unannounced_.clear();
         renewBox(box_->GetGravity());
         std::exchange(ended_, {});
@@ -127,6 +131,15 @@ void PhysicsWorld::removeAll() {
 void PhysicsWorld::release() {
     if (--holds_ > 0) return;
     for (const auto& change : std::exchange(waiting_, {})) change();
+}
+
+bool PhysicsWorld::canStepMove(const BodyState& state) {
+    return state.body && state.body->IsEnabled() && state.body->GetType() != b2_staticBody;
+}
+
+void PhysicsWorld::bodyChanged(const BodyState& state) {
+    if (state.slot < bodies_.size() && bodies_[state.slot] == &state)
+        isStepped_[state.slot] = canStepMove(state);
 }
 
 void PhysicsWorld::markMoved(BodyState& state) {
@@ -181,7 +194,9 @@ void PhysicsWorld::step() {
 }
 
 void PhysicsWorld::moveNodes() {
-    for (const Ref<BodyState>& state : bodies_) {
+    for (std::size_t slot = 0; slot < bodies_.size(); ++slot) {
+        if (!isStepped_[slot]) continue;
+        BodyState* state = bodies_[slot].get();
         if (state->isGone || state->isMoved || !state->body) continue;
         Node& node = *state->node;
         const b2Vec2 position = state->body->GetPosition();

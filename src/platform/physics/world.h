@@ -49,8 +49,11 @@ struct BodyState : RefCounted {
     bool isPresent() const { return isActive && !isGone; }
 };
 
+inline BodyState& stateOf(b2Body& body) {
+    return *reinterpret_cast<BodyState*>(body.GetUserData().pointer);
+}
 inline BodyState& stateOf(b2Fixture* fixture) {
-    return *reinterpret_cast<BodyState*>(fixture->GetBody()->GetUserData().pointer);
+    return stateOf(*fixture->GetBody());
 }
 
 class PhysicsWorld : private b2ContactListener {
@@ -120,6 +123,12 @@ public:
     void remove(BodyState& state);
     void removeAll();
     void markMoved(BodyState& state);
+    /// Box2D has made the body, changed its type or switched it on or off.
+    void bodyChanged(const BodyState& state);
+    /// Whether the step may move the body, as its Box2D body says now.
+    static bool canStepMove(const BodyState& state);
+    /// Whether the step may move the body in `slot`, as `bodyChanged` last heard.
+    bool isStepped(std::size_t slot) const { return isStepped_[slot]; }
     /// Sleepers notice nothing by themselves: wakes the body, or what lies around a static one.
     void stir(b2Body& body);
     void step();
@@ -146,6 +155,9 @@ private:
 
     std::unique_ptr<b2World> box_;
     std::vector<Ref<BodyState>> bodies_, moved_;
+    /// By slot, beside `bodies_`: whether Box2D's step may move the body, so that copying its moves back
+    /// passes over static and disabled bodies without reading them. Set by `bodyChanged`.
+    std::vector<std::uint8_t> isStepped_;
     Proxies proxies_;
     bool areProxiesStale_ = true, areBoxesStale_ = true;
     std::uint64_t proxiesVersion_ = 0;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/physics/world.h"
 #include "support/runFixture.h"
 
 namespace mirefall {
@@ -115,6 +116,59 @@ TEST_F(Physics, AStaticBodyThatIsMovedTurnedOrSwitchedOnWakesSleepers) {
     EXPECT_THAT(afterSleep([&] { beam->body().setActive(false); }), ElementsAre("sleeper ended"));
     EXPECT_THAT(afterSleep([&] { beam->body().setActive(true); }), ElementsAre("sleeper began"));
     EXPECT_THAT(afterSleep([&] { beam->rotation = 90; }), ElementsAre("sleeper ended"));
+}
+
+// The step copies moves back only from the bodies it knows it may move; each change below must reach
+// that list, or a node would lag behind its body.
+TEST_F(Physics, EveryBodyThatTheStepMovesCarriesItsNode) {
+    std::vector<Ref<Shape>> nodes{mover(0, 0), wall(0, 100), box(0, 200, {.type = BodyType::kinematic}),
+                                  mover(0, 300), wall(0, 400)};
+    nodes[2]->body().setLinearVelocity(0, 60);
+    const auto expectCarried = [&](const char* after) {
+        step(3);
+        for (const Ref<Shape>& node : nodes) {
+            const BodyState* state = PhysicsWorld::bodyOf(node.get());
+            if (!state || !state->body) continue;
+            EXPECT_EQ(physicsWorld().isStepped(state->slot), PhysicsWorld::canStepMove(*state)) << after;
+            const Vec2 units = toUnits(state->body->GetPosition());
+            EXPECT_NEAR(node->x(), units.x, 1e-3) << after;
+            EXPECT_NEAR(node->y(), units.y, 1e-3) << after;
+        }
+    };
+    const std::vector<std::pair<const char*, Action>> changes{
+        {"made", [] {}},
+        {"made static", [&] { nodes[0]->body().setType(BodyType::staticBody); }},
+        {"made dynamic again",
+         [&] {
+             nodes[0]->body().setType(BodyType::dynamic);
+             nodes[0]->body().setLinearVelocity(0, -120);
+         }},
+        {"a wall made dynamic",
+         [&] {
+             nodes[1]->body().setType(BodyType::dynamic);
+             nodes[1]->body().setLinearVelocity(90, 0);
+         }},
+        {"disabled", [&] { nodes[3]->body().setActive(false); }},
+        {"placed by hand while disabled", [&] { nodes[3]->setPosition(40, 300); }},
+        {"enabled", [&] { nodes[3]->body().setActive(true); }},
+        {"a wall placed by hand", [&] { nodes[4]->setPosition(70, 400); }},
+        {"one destroyed and the last moved into its place", [&] { nodes[1]->body().destroy(); }},
+        {"made anew",
+         [&] {
+             nodes[1]->body().create({});
+             nodes[1]->body().setLinearVelocity(-50, 0);
+         }},
+        {"the world started again",
+         [&] {
+             physics::start();
+             for (const Ref<Shape>& node : nodes) node->body().create({});
+             nodes[4]->body().setLinearVelocity(0, 30);
+         }},
+    };
+    for (const auto& [after, change] : changes) {
+        change();
+        expectCarried(after);
+    }
 }
 
 TEST_F(Physics, ADisabledContactBeginsAndLetsThroughWhileFiltersHearNothing) {
