@@ -312,13 +312,13 @@ struct SweptRay {
                !(lowX - within.upperBound.x > 0.0f) & !(lowY - within.upperBound.y > 0.0f) & !(gap > 0.0f);
     }
 
-    /// Casts against the shape of box `i` as its fixture would, through the shape and body kept in the list,
-    /// and tells the walk of a hit. False once the walk wants no more.
+    /// Casts against the shape of box `i` as its fixture would, from copies that spare a walk through its
+    /// pointers, and tells the walk of a hit. False once the walk wants no more.
     bool cast(const PhysicsWorld::Proxies& proxies, std::size_t i, RayWalk& walk) {
         if (!meets(proxies, i, reach)) return true;
         const PhysicsWorld::Proxy& proxy = proxies.list[i];
         b2RayCastOutput output;
-        if (!proxy.shape->RayCast(&output, input, proxy.body->GetTransform(), proxy.child)) return true;
+        if (!proxy.shape->RayCast(&output, input, proxy.place, proxy.child)) return true;
         const BodyState& state = *proxy.state;
         if (!state.isPresent()) return true;
         const float clip = walk.hit(*state.node, output.fraction, state.serial);

@@ -43,8 +43,12 @@ const PhysicsWorld::Proxies& PhysicsWorld::proxies() {
         struct Gather {
             bool QueryCallback(int id) {
                 const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(id));
-                list.push_back({proxy.fixture, proxy.fixture->GetShape(), proxy.fixture->GetBody(),
-                                &stateOf(proxy.fixture), proxy.childIndex, id});
+                list.push_back({proxy.fixture,
+                                proxy.fixture->GetShape(),
+                                &stateOf(proxy.fixture),
+                                proxy.childIndex,
+                                id,
+                                {}});
                 return true;
             }
             const b2BroadPhase& broadPhase;
@@ -72,6 +76,7 @@ const PhysicsWorld::Proxies& PhysicsWorld::proxies() {
             proxies_.lowY[i] = box.lowerBound.y;
             proxies_.highX[i] = box.upperBound.x;
             proxies_.highY[i] = box.upperBound.y;
+            list[i].place = list[i].fixture->GetBody()->GetTransform();
         }
         areBoxesStale_ = false;
     }

@@ -91,10 +91,10 @@ public:
     struct Proxy {
         b2Fixture* fixture;
         const b2Shape* shape;
-        const b2Body* body;
         const BodyState* state;
         int child;
         int id;
+        b2Transform place;  ///< The body's, copied with the boxes.
     };
     /// Every shape that the broad phase holds now, in no order, and beside them copies of the broad phase's
     /// boxes around them, corner by corner, padded with boxes far away to a whole number of `kBoxBatch`.
@@ -109,7 +109,7 @@ public:
         areProxiesStale_ = areBoxesStale_ = true;
         ++proxiesVersion_;
     }
-    /// Bodies may have moved, and Box2D with them their shapes' boxes: the boxes are copied again.
+    /// Bodies may have moved, and Box2D with them their shapes' boxes: boxes and places are copied again.
     /// Whatever moves a body outside Box2D's step tells the world so.
     void proxiesMoved() {
         areBoxesStale_ = true;
