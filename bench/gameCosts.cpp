@@ -1,5 +1,6 @@
 #include "gameCosts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -78,7 +79,10 @@ LevelCosts measureLevel(const std::filesystem::path& file, int width, int height
     return costs;
 }
 
-std::string huntState(const std::filesystem::path& file, int frames, bool isDrawn) {
+std::string huntState(const std::filesystem::path& file, int frames, bool isDrawn, double sweepMegabytes) {
+    constexpr double kMegabyte = 1 << 20;
+    constexpr std::size_t kCacheLine = 64;
+    std::vector<unsigned char> sweep(static_cast<std::size_t>(std::max(sweepMegabytes, 0.0) * kMegabyte));
     std::ostringstream reports, out;
     Pilot pilot = quietPilot(file, 800, 400, reports);
     startHunt(pilot);
@@ -91,6 +95,7 @@ std::string huntState(const std::filesystem::path& file, int frames, bool isDraw
     for (int frame = 1; frame <= frames; ++frame) {
         pilot.step();
         if (isDrawn) pilot.run().draw();
+        for (std::size_t i = 0; i < sweep.size(); i += kCacheLine) ++sweep[i];
         if (frame % 100 != 0 && frame != frames) continue;
         out << "frame " << frame << " hero";
         number(hero().x());

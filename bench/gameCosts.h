@@ -23,8 +23,12 @@ LevelCosts measureLevel(const std::filesystem::path& level, int width, int heigh
 /// What the hunt has come to every 100 frames over `frames` frames of `level`: the hero's place and life and
 /// every zombie's, and at the end a draw of the random generator, which tells whether the run drew as often.
 /// A change that should leave the game alone leaves this alone. Undrawn, the frames are the logic alone, for
-/// a profiler; the figures come out the same.
-std::string huntState(const std::filesystem::path& level, int frames, bool isDrawn = true);
+/// a profiler; the figures come out the same. Drawing pushes the logic's data out of the processor's caches,
+/// so that the drawn game waits on memory where the undrawn one does not: with `sweepMegabytes`, the undrawn
+/// run writes to that much memory of its own between frames instead, for a cache simulator to count the
+/// misses that the drawn game waits on.
+std::string huntState(const std::filesystem::path& level, int frames, bool isDrawn = true,
+                      double sweepMegabytes = 0);
 
 struct Churn {
     double afterFewMb = 0, afterManyMb = 0;

@@ -83,7 +83,8 @@ int runPart(const std::vector<std::string>& arguments) {
     } else if (name == "state") {
         std::cout << huntState(arguments.at(1), number(2));
     } else if (name == "hunt") {
-        std::cout << huntState(arguments.at(1), number(2), false);
+        const double sweep = arguments.size() > 3 ? std::stod(arguments[3]) : 0;
+        std::cout << huntState(arguments.at(1), number(2), false, sweep);
     } else if (name == "churn") {
         const Churn churn = measureChurn(arguments.at(1), number(2), number(3));
         std::cout << churn.afterFewMb << ' ' << churn.afterManyMb << '\n';
