@@ -308,19 +308,33 @@ TEST_F(Physics, AFanOfRaysFindsExactlyWhatEachRayFindsAlone) {
     RayFan fan(rays);
     std::vector<Vec2> ends;
     const auto solid = [](Node& node) { return !node.body().isSensor(); };
-    for (const Vec2 from : {Vec2{0, 0}, Vec2{3.5, -7.25}, Vec2{120, 40}}) {
-        fan.cast(from, solid, ends);
-        ASSERT_EQ(ends.size(), rays.size());
-        int stopped = 0;
-        for (std::size_t i = 0; i < rays.size(); ++i) {
-            const RayHit alone = physics::firstHit(from, from + rays[i], solid);
-            EXPECT_EQ(ends[i].x, alone.position.x) << i;
-            EXPECT_EQ(ends[i].y, alone.position.y) << i;
-            stopped += alone.object != nullptr;
+    const auto compare = [&](const char* when) {
+        for (const Vec2 from : {Vec2{0, 0}, Vec2{3.5, -7.25}, Vec2{120, 40}}) {
+            fan.cast(from, solid, ends);
+            ASSERT_EQ(ends.size(), rays.size());
+            int stopped = 0;
+            for (std::size_t i = 0; i < rays.size(); ++i) {
+                const RayHit alone = physics::firstHit(from, from + rays[i], solid);
+                EXPECT_EQ(ends[i].x, alone.position.x) << when << ' ' << i;
+                EXPECT_EQ(ends[i].y, alone.position.y) << when << ' ' << i;
+                stopped += alone.object != nullptr;
+            }
+            EXPECT_GT(stopped, 100) << when;
+            EXPECT_LT(stopped, 360) << when;
         }
-        EXPECT_GT(stopped, 100);
-        EXPECT_LT(stopped, 360);
-    }
+    };
+    compare("at first");
+    // The fan reads the world's copies of its shapes, which every change must reach.
+    boxes[3]->setPosition(40, -30);
+    boxes[8]->rotation += 30;
+    compare("with one moved, before the step turns another");
+    step();
+    compare("after the step");
+    for (int i = 0; i < 40; i += 5) boxes[i]->body().setActive(false);
+    boxes[43]->body().setActive(true);
+    boxes[6]->remove();
+    boxes.push_back(wall(-20, 30));
+    compare("with some switched off or on, one gone and one more");
 }
 
 TEST_F(Physics, AWalkHearsTheHitsOfTheSortedListAsShapesComeAndGo) {
