@@ -90,11 +90,13 @@ BodyState* PhysicsWorld::add(Node& node) {
     state->slot = bodies_.size();
     bodies_.push_back(state);
     isStepped_.push_back(false);
+    turns_.emplace_back();
     return state;
 }
 
 void PhysicsWorld::remove(BodyState& gone) {
     gone.isGone = true;
+    if (gone.slot < bodies_.size() && bodies_[gone.slot] == &gone) turns_[gone.slot].node = nullptr;
     // A node that is being deleted cannot be held for the news that its contacts ended.
     if (gone.node->useCount() == 0) gone.node = nullptr;
     whenFree([this, state = Ref<BodyState>(&gone), held = Ref<Node>(gone.node)] {
@@ -106,8 +108,10 @@ void PhysicsWorld::remove(BodyState& gone) {
         bodies_.back()->slot = state->slot;
         std::swap(bodies_[state->slot], bodies_.back());
         isStepped_[state->slot] = isStepped_.back();
+        turns_[state->slot] = turns_.back();
         bodies_.pop_back();
         isStepped_.pop_back();
+        turns_.pop_back();
     });
 }
 
@@ -117,6 +121,7 @@ void PhysicsWorld::detachAll() {
         state->isGone = true;
         state->node = nullptr;
     }
+    turns_.assign(bodies_.size(), {});
 }
 
 void PhysicsWorld::removeAll() {
@@ -127,6 +132,7 @@ void PhysicsWorld::removeAll() {
         std::erase_if(bodies_, [](const Ref<BodyState>& state) { return !state->node; });
         for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot = i;
         isStepped_.assign(bodies_.size(), false);
+        turns_.assign(bodies_.size(), {});
         unannounced_.clear();
         renewBox(box_->GetGravity());
         std::exchange(ended_, {});
@@ -143,8 +149,9 @@ bool PhysicsWorld::canStepMove(const BodyState& state) {
 }
 
 void PhysicsWorld::bodyChanged(const BodyState& state) {
-    if (state.slot < bodies_.size() && bodies_[state.slot] == &state)
-        isStepped_[state.slot] = canStepMove(state);
+    if (state.slot >= bodies_.size() || bodies_[state.slot] != &state) return;
+    isStepped_[state.slot] = canStepMove(state);
+    turns_[state.slot].node = state.body && !state.isGone ? state.node : nullptr;
 }
 
 void PhysicsWorld::markMoved(BodyState& state) {
@@ -158,7 +165,7 @@ void PhysicsWorld::catchUp() {
         state->isMoved = false;
         if (state->isGone || !state->body) continue;
         const Node& node = *state->node;
-        state->lastRotation = node.rotation;
+        lastRotation(*state) = node.rotation;
         if (!isUsable(node.position()) || !std::isfinite(node.rotation)) continue;
         const b2Vec2 position = toMetres(node.position());
         const auto angle = static_cast<float>(radians(node.rotation));
@@ -188,8 +195,9 @@ void PhysicsWorld::step() {
     if (isRunning) announceEnded();
     if (!isRunning) return;
     // Rotation is a plain member of the node, so nothing tells us when it is written.
-    for (const Ref<BodyState>& state : bodies_)
-        if (state->node->rotation != state->lastRotation) markMoved(*state);
+    for (std::size_t slot = 0; slot < turns_.size(); ++slot)
+        if (const Turn& turn = turns_[slot]; turn.node && turn.node->rotation != turn.lastRotation)
+            markMoved(*bodies_[slot]);
     walk([this] {
         box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
         proxiesMoved();
@@ -212,7 +220,7 @@ void PhysicsWorld::moveNodes() {
             state->lastPosition = position;
         }
         if (const float angle = state->body->GetAngle(); angle != state->lastAngle) {
-            node.rotation = state->lastRotation = degrees(angle);
+            node.rotation = turns_[slot].lastRotation = degrees(angle);
             state->lastAngle = angle;
         }
     }
