@@ -43,7 +43,7 @@ const PhysicsWorld::Proxies& PhysicsWorld::proxies() {
         struct Gather {
             bool QueryCallback(int id) {
                 const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(id));
-                list.push_back({proxy.fixture,
+                list.push_back({proxy.fixture->GetBody(),
                                 proxy.fixture->GetShape(),
                                 &stateOf(proxy.fixture),
                                 proxy.childIndex,
@@ -70,17 +70,26 @@ const PhysicsWorld::Proxies& PhysicsWorld::proxies() {
             (list.size() + Proxies::kBoxBatch - 1) / Proxies::kBoxBatch * Proxies::kBoxBatch;
         for (std::vector<float>* corner : {&proxies_.lowX, &proxies_.lowY, &proxies_.highX, &proxies_.highY})
             corner->assign(size, kFarAway);
+        nonStatic_.clear();
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const b2AABB& box = broadPhase.GetFatAABB(list[i].id);
-            proxies_.lowX[i] = box.lowerBound.x;
-            proxies_.lowY[i] = box.lowerBound.y;
-            proxies_.highX[i] = box.upperBound.x;
-            proxies_.highY[i] = box.upperBound.y;
-            list[i].place = list[i].fixture->GetBody()->GetTransform();
+            copyBox(i);
+            if (list[i].body->GetType() != b2_staticBody) nonStatic_.push_back(static_cast<std::uint32_t>(i));
         }
-        areBoxesStale_ = false;
+        areBoxesStale_ = areNonStaticBoxesStale_ = false;
+    } else if (areNonStaticBoxesStale_) {
+        for (const std::uint32_t i : nonStatic_) copyBox(i);
+        areNonStaticBoxesStale_ = false;
     }
     return proxies_;
+}
+
+void PhysicsWorld::copyBox(std::size_t i) {
+    const b2AABB& box = box_->GetContactManager().m_broadPhase.GetFatAABB(proxies_.list[i].id);
+    proxies_.lowX[i] = box.lowerBound.x;
+    proxies_.lowY[i] = box.lowerBound.y;
+    proxies_.highX[i] = box.upperBound.x;
+    proxies_.highY[i] = box.upperBound.y;
+    proxies_.list[i].place = proxies_.list[i].body->GetTransform();
 }
 
 BodyState* PhysicsWorld::add(Node& node) {
@@ -200,7 +209,8 @@ void PhysicsWorld::step() {
             markMoved(*bodies_[slot]);
     walk([this] {
         box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
-        proxiesMoved();
+        areNonStaticBoxesStale_ = true;
+        ++proxiesVersion_;
         moveNodes();
     });
     announceEnded();

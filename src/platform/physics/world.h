@@ -88,7 +88,7 @@ public:
 
     /// One shape's entry in Box2D's broad phase.
     struct Proxy {
-        b2Fixture* fixture;
+        const b2Body* body;
         const b2Shape* shape;
         const BodyState* state;
         int child;
@@ -150,6 +150,8 @@ private:
     void detachAll();
     void release();
     void catchUp();
+    /// Copies the broad phase's box and the body's place of entry `i` of the list.
+    void copyBox(std::size_t i);
     void moveNodes();
     void announce(ContactPhase phase, Ref<Node> a, Ref<Node> b);
     void announceEnded();
@@ -167,7 +169,11 @@ private:
     };
     std::vector<Turn> turns_;
     Proxies proxies_;
-    bool areProxiesStale_ = true, areBoxesStale_ = true;
+    /// The step moves no static body, so after it only these boxes are copied again: the entries in
+    /// `proxies_.list` of bodies that were not static when all of the boxes were last copied. Any change
+    /// of type copies all of them.
+    std::vector<std::uint32_t> nonStatic_;
+    bool areProxiesStale_ = true, areBoxesStale_ = true, areNonStaticBoxesStale_ = false;
     std::uint64_t proxiesVersion_ = 0;
     std::vector<std::function<void()>> waiting_;
     std::vector<EndedContact> ended_;

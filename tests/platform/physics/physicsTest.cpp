@@ -362,6 +362,17 @@ TEST_F(Physics, AWalkHearsTheHitsOfTheSortedListAsShapesComeAndGo) {
     boxes.push_back(wall(0, 0));
     step();
     compare("with some back and one more");
+    boxes[8]->body().setLinearVelocity(0, 240);
+    boxes[10]->body().setType(BodyType::dynamic);
+    // Onto the first ray.
+    boxes[10]->body().setLinearVelocity(0, 360);
+    step(5);
+    compare("with two moving, one of them made dynamic");
+    boxes[8]->body().setType(BodyType::staticBody);
+    boxes[8]->setPosition(-20, 10);
+    boxes[10]->body().setType(BodyType::kinematic);
+    step(5);
+    compare("with the first made static and moved, the second kinematic");
 }
 
 TEST_F(Physics, ABundleOfRaysHearsHitForHitWhatEachRayHearsAlone) {
