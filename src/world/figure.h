@@ -34,25 +34,27 @@ public:
     /// Another sprite with the same look.
     virtual Ref<SmartSprite> costruttore(Group* parent) const = 0;
 
+    // What walking and finding the way read on every thought lie together, next to the entity's picture, so
+    // that a thought touches few of the figure's cache lines.
     double passo = 1;  ///< Keeps figures made one after the other out of lockstep.
     double unitaDiScala = 1;
     double extraSpeed = 1;
-    bool isFemmina = false, stellaPersa = false;
-    bool maiMorso = false;  ///< It has been bitten, which costs a star.
-    int bitesTaken = 0;     ///< How often.
-    bool isUp = false;      ///< Carries a weapon over its head.
+    bool isUp = false;  ///< Carries a weapon over its head.
+    bool vaiQuiDaPorta = false, hoAppenaApertoPorta = false;
+    bool resettaFinder = false;  ///< Asks a running search to give up.
+    bool radunando = false;      ///< A companion runs to its place beside the hero.
     Arma* arma = nullptr;
-    Ref<Effect> blood;  ///< Stopped until a hit plays it.
-    Hook<void(int direction)> onTurning, onTurned;
-
     // Its way to a target that is out of sight.
     std::vector<Vec2> pathFinded;
     std::optional<Vec2> vaiQui;
     std::optional<int> cellaCorrente;   ///< The path finder's cell under it.
     std::optional<Millis> pfStartTime;  ///< Set while a search runs.
-    bool vaiQuiDaPorta = false, hoAppenaApertoPorta = false;
-    bool resettaFinder = false;  ///< Asks a running search to give up.
-    bool radunando = false;      ///< A companion runs to its place beside the hero.
+
+    bool isFemmina = false, stellaPersa = false;
+    bool maiMorso = false;  ///< It has been bitten, which costs a star.
+    int bitesTaken = 0;     ///< How often.
+    Ref<Effect> blood;      ///< Stopped until a hit plays it.
+    Hook<void(int direction)> onTurning, onTurned;
 
 protected:
     bool invokeMethod(std::string_view name, const ScriptArgs& args) override;
@@ -137,26 +139,27 @@ public:
     virtual void sgancia() {}
 
     std::string tipo;  ///< The kind; empty for a plain or numbered zombie.
-    int classe = 0;
     std::string bestiaryKey;
     bool isUmano = false;  ///< Opens doors and has a voice.
     bool isGrosso = false;
     bool isRagno = false;  ///< Comes to whatever a cobweb catches.
     int fase = 0;          ///< A boss's phase of its fight; 4 is felled.
+    Action onColpito2, onMorto2, svuotaPuntaspilli;
+    Hook<void(bool on)> effettiAgguato;  ///< Shows or hides that an ambush on it is ready.
+    std::optional<Color> coloreTarget;
 
+    // What the frame asks of every zombie and what its thought asks next. They come last, so that they share
+    // a cache line with the fields that a kind's thinking puts first.
+    int classe = 0;
     bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
     bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;
     bool isKnockedDown = false, arso = false;
     bool colpendo = false;  ///< It was hit, and has not got up from a knock-down since.
     bool feedbackAttivazione = false, aspettaCreazioneOgg = false, uccisoDaBoost = false;
-    Action sveglia;  ///< Set while it lies or eats; called in place of making it active.
-    Action onColpito2, onMorto2, svuotaPuntaspilli;
-
     // An ambush on it.
     bool predispostoAgguato = false;  ///< The knife hangs over it.
     bool agguatoScaduto = false, aspe = false;
-    Hook<void(bool on)> effettiAgguato;
-    std::optional<Color> coloreTarget;
+    Action sveglia;  ///< Set while it lies or eats; called in place of making it active.
 };
 
 }  // namespace mirefall

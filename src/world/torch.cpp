@@ -49,7 +49,7 @@ void Torch::shine(const Hero& hero, Vec2 layerOrigin) {
     const auto [top, bottom] = std::ranges::minmax(ends_, {}, &Vec2::y);
     if (left.x == right.x || top.y == bottom.y) return;
 
-    pool_->setPoints(feet - layerOrigin, ends_);
+    pool_->takePoints(feet - layerOrigin, ends_);
     Fill& fill = pool_->fill;
     fill.scaleX = kPoolDiameter / pool_->width();
     fill.scaleY = kPoolDiameter / pool_->height();

@@ -24,7 +24,7 @@ public:
 private:
     Ref<Fan> pool_;
     RayFan rays_;
-    std::vector<Vec2> ends_;
+    std::vector<Vec2> ends_;  ///< What the rays reach, handed to the pool in exchange for its old points.
 };
 
 /// Shows or hides the beam and the two glows that the hero carries.

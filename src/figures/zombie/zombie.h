@@ -44,11 +44,30 @@ public:
     void riattiva() override;
     void fermaTimer() override;
 
+private:
+    // What a thought reads on most frames. These come first, right after the hunting flags that end `Enemy`,
+    // so that a thought reads three neighbouring cache lines here rather than six scattered ones: once
+    // drawing has swept the caches, a crowd's thinking waits on memory far longer than it computes.
+    Routine thought_;
+    std::vector<Vec2> trail_;  ///< Where it has been while chasing, oldest first.
+    int patienceLeft_ = 0;     ///< Thoughts until it gives up on a hidden hero.
+    bool contatoComeAttivo_ = false, isRestingFromAttack_ = false, hasDied_ = false;
+
+public:
+    Entity* inFaseAttacco = nullptr;  ///< What it touches and attacks.
+    bool cicloAttacco = false;        ///< A special attack has taken over from its thinking.
+    bool attackModeOn = false;
+    bool sclerando = false;
+    bool strisciando = false;  ///< It is climbing over furniture.
+    bool inVolo = false;    ///< Leaping or thrown: its own speed carries it, and thinking does not stop it.
+    bool sanoMode = false;  ///< Homes straight at its goal in place of staggering.
+    double maxSpeed = 10;
+    std::string attackSeq1 = "attack1", attackSeq2 = "attack2";
+    Action onAttivazione;  ///< Once, at its first thought while active.
+
     // Its nature.
     bool strisciante = false;  ///< A crawler never climbs, falls only with `possoCadere`...
     bool possoCadere = false, apriPorte = false;  ///< ...and opens doors only with `apriPorte`.
-    bool sanoMode = false;                        ///< Homes straight at its goal in place of staggering.
-    double maxSpeed = 10;
     bool ignoraAttraePt = false;
     Vec2 areaAttenzione{80, 80};  ///< Half sizes, as all areas.
 
@@ -59,19 +78,10 @@ public:
     Millis tempoAttacco = 400ms;
     std::string suonoAttacco;  ///< Empty for one of the human voices.
     double volSuonoAttacco = 0.3;
-    std::string attackSeq1 = "attack1", attackSeq2 = "attack2";
-
-    // What it is about.
-    Entity* inFaseAttacco = nullptr;  ///< What it touches and attacks.
-    bool cicloAttacco = false;        ///< A special attack has taken over from its thinking.
-    bool attackModeOn = false, caricaInfettante = false;
-    bool sclerando = false;
-    bool strisciando = false;  ///< It is climbing over furniture.
-    bool inVolo = false;  ///< Leaping or thrown: its own speed carries it, and thinking does not stop it.
+    bool caricaInfettante = false;
 
     Hook<bool(bool byAmico)> colpoCheck;  ///< False wards a hit off.
     Hook<bool()> discriminaAttenzione;    ///< False keeps it from noticing the hero.
-    Action onAttivazione;                 ///< Once, at its first thought while active.
     Action onColpisci, onLisciato;        ///< After each attack; after a miss.
 
 protected:
@@ -114,16 +124,11 @@ private:
     void dropLoot();
 
     std::string sheet_;
-    Routine thought_;
     double startX_ = 0;  ///< Where this leg of wandering began.
     int yDir_ = 1;
     std::optional<Target> allaRicercaDi_;  ///< The lure or the spot that it goes for in place of the hero.
-    std::vector<Vec2> trail_;              ///< Where it has been while chasing, oldest first.
-    int patienceLeft_ = 0;                 ///< Thoughts until it gives up on a hidden hero.
     int chFermoDa_ = 0;
-    bool contatoComeAttivo_ = false;
-    bool isRestingFromAttack_ = false, coolDownStrisciando_ = false, isJingling_ = false;
-    bool hasDied_ = false;
+    bool coolDownStrisciando_ = false, isJingling_ = false;
     Entity* carried_ = nullptr;
     Timer stordimentoTmr_, squeezeTmr_;
     ListenerId contactListener_ = 0, passListener_ = 0;

@@ -5,12 +5,12 @@
 
 namespace mirefall {
 
-void Fan::setPoints(Vec2 hub, std::span<const Vec2> rim) {
+void Fan::takePoints(Vec2 hub, std::vector<Vec2>& rim) {
     const Bounds bounds = outlines::boundsOf(rim);
     setPosition(bounds.centre());
     setSize(bounds.width(), bounds.height());
     hub_ = hub - position();
-    rim_.assign(rim.begin(), rim.end());
+    std::swap(rim_, rim);
     for (Vec2& point : rim_) point -= position();
 }
 

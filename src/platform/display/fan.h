@@ -10,8 +10,10 @@ class Fan : public Shape {
 public:
     Fan() : Shape(0, 0) {}
 
-    /// `rim` runs round `hub`, both in the parent's space. The shape moves to the centre of their box.
-    void setPoints(Vec2 hub, std::span<const Vec2> rim);
+    /// `rim` runs round `hub`, both in the parent's space. The shape moves to the centre of their box and
+    /// takes the points, leaving its old ones in `rim` for the caller to fill again: reshaped on every other
+    /// frame, a copy of the points would write as much memory again as working them out.
+    void takePoints(Vec2 hub, std::vector<Vec2>& rim);
 
 protected:
     std::vector<Vec2> outline() const override { return rim_; }

@@ -56,7 +56,7 @@ void build(BodyState& state, const BodyDef& def, const std::vector<FixtureShape>
     state.body = physicsWorld().box().CreateBody(&bodyDef);
     state.lastPosition = bodyDef.position;
     state.lastAngle = bodyDef.angle;
-    state.lastRotation = node.rotation;
+    physicsWorld().lastRotation(state) = node.rotation;
 
     b2FixtureDef fixture;
     fixture.density = static_cast<float>(std::max(0.0, def.density));

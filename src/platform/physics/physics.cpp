@@ -40,33 +40,60 @@ int sectorAt(double angle) {
 
 }  // namespace
 
-struct RayFan::Shapes : b2QueryCallback {
+// The shapes within a fan's reach, gathered from the physics world's copies of the broad phase's boxes,
+// shapes and places rather than by walking Box2D's tree and each fixture's body: the copies are what the
+// lines of sight have just swept, so they cost little to read again. Each ray ends at the least fraction that
+// any of the shapes in its slice gives, whatever the order in which they are tried.
+struct RayFan::Shapes {
+    /// What a cast against one shape needs, copied so that the 360 rays read one small array.
     struct Shape {
-        b2Fixture* fixture;
+        const b2Shape* shape;
+        b2Transform place;
         int child;
     };
+    /// The slices of directions that a shape's box spans as seen from the fan's point, from `first` on.
+    struct Span {
+        int first, count;
+    };
 
-    bool ReportFixture(b2Fixture* fixture) override {
-        const BodyState& state = stateOf(fixture);
-        if (!state.isPresent() || !(*accepts)(*state.node)) return true;
-        const b2Shape& shape = *fixture->GetShape();
-        for (int child = 0; child < shape.GetChildCount(); ++child) {
-            b2AABB box;
-            shape.ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
-            sort({fixture, child}, box);
+    /// Every shape in `region` whose node `accepts` takes, with the slices of directions that it spans.
+    void gather(const PhysicsWorld::Proxies& proxies, const b2AABB& region,
+                FunctionRef<bool(Node&)> accepts) {
+        near.clear();
+        spans.clear();
+        constexpr std::size_t kBatch = PhysicsWorld::Proxies::kBoxBatch;
+        for (std::size_t first = 0; first < proxies.list.size(); first += kBatch) {
+            // Box2D's own test of a box against a query, as its tree makes it.
+            std::uint32_t marks[kBatch], anyMarked = 0;
+            for (std::size_t k = 0; k < kBatch; ++k) {
+                const std::size_t i = first + k;
+                anyMarked |= marks[k] = !(region.lowerBound.x - proxies.highX[i] > 0.0f) &
+                                        !(region.lowerBound.y - proxies.highY[i] > 0.0f) &
+                                        !(proxies.lowX[i] - region.upperBound.x > 0.0f) &
+                                        !(proxies.lowY[i] - region.upperBound.y > 0.0f);
+            }
+            if (!anyMarked) continue;
+            const std::size_t last = std::min(first + kBatch, proxies.list.size());
+            for (std::size_t i = first; i < last; ++i) {
+                if (!marks[i - first]) continue;
+                const PhysicsWorld::Proxy& proxy = proxies.list[i];
+                const BodyState& state = *proxy.state;
+                if (!state.isPresent() || !accepts(*state.node)) continue;
+                b2AABB box;
+                proxy.shape->ComputeAABB(&box, proxy.place, proxy.child);
+                near.push_back({proxy.shape, proxy.place, proxy.child});
+                spans.push_back(spanOf(box));
+            }
         }
-        return true;
+        file();
     }
 
-    /// Files the shape under every slice of directions in which some of its box lies, as seen from `start`.
-    void sort(Shape shape, b2AABB box) {
+    /// The slices of directions in which some of the box lies, as seen from `start`.
+    Span spanOf(b2AABB box) const {
         box.lowerBound -= b2Vec2(kBoxSlack, kBoxSlack);
         box.upperBound += b2Vec2(kBoxSlack, kBoxSlack);
         const b2Vec2 low = box.lowerBound - start, high = box.upperBound - start;
-        if (low.x <= 0 && low.y <= 0 && high.x >= 0 && high.y >= 0) {
-            for (std::vector<Shape>& sector : sectors) sector.push_back(shape);
-            return;
-        }
+        if (low.x <= 0 && low.y <= 0 && high.x >= 0 && high.y >= 0) return {0, kSectors};
         // Seen from outside, a box spans less than half a turn.
         double angles[4] = {std::atan2(low.y, low.x), std::atan2(low.y, high.x), std::atan2(high.y, low.x),
                             std::atan2(high.y, high.x)};
@@ -76,13 +103,29 @@ struct RayFan::Shapes : b2QueryCallback {
                 if (angle < 0) angle += 2 * b2_pi;
         const auto [first, last] = std::minmax_element(std::begin(angles), std::end(angles));
         const int from = sectorAt(*first - kAngleSlack);
-        const int count = (sectorAt(*last + kAngleSlack) - from + kSectors) % kSectors + 1;
-        for (int i = 0; i < count; ++i) sectors[(from + i) % kSectors].push_back(shape);
+        return {from, (sectorAt(*last + kAngleSlack) - from + kSectors) % kSectors + 1};
     }
 
-    const FunctionRef<bool(Node&)>* accepts = nullptr;
+    /// Lists the shapes slice by slice in one array.
+    void file() {
+        std::fill(std::begin(firsts), std::end(firsts), 0);
+        for (const Span span : spans)
+            for (int i = 0; i < span.count; ++i) ++firsts[(span.first + i) % kSectors + 1];
+        for (int sector = 0; sector < kSectors; ++sector) firsts[sector + 1] += firsts[sector];
+        filed.resize(firsts[kSectors]);
+        std::uint32_t next[kSectors];
+        std::copy(std::begin(firsts), std::end(firsts) - 1, std::begin(next));
+        for (std::size_t shape = 0; shape < spans.size(); ++shape)
+            for (int i = 0; i < spans[shape].count; ++i)
+                filed[next[(spans[shape].first + i) % kSectors]++] = static_cast<std::uint32_t>(shape);
+    }
+
     b2Vec2 start{};
-    std::vector<std::vector<Shape>> sectors = std::vector<std::vector<Shape>>(kSectors);
+    std::vector<Shape> near;
+    std::vector<Span> spans;  ///< Of each shape in `near`.
+    /// The shapes of slice `s`, as indices into `near`, are `filed[firsts[s]]` up to `filed[firsts[s + 1]]`.
+    std::vector<std::uint32_t> filed;
+    std::uint32_t firsts[kSectors + 1];
 };
 
 RayFan::RayFan(std::vector<Vec2> rays) : rays_(std::move(rays)), shapes_(std::make_unique<Shapes>()) {
@@ -103,14 +146,12 @@ void RayFan::cast(Vec2 from, FunctionRef<bool(Node&)> accepts, std::vector<Vec2>
         return;
     }
     Shapes& shapes = *shapes_;
-    for (std::vector<Shapes::Shape>& sector : shapes.sectors) sector.clear();
-    shapes.accepts = &accepts;
     shapes.start = toMetres(from);
     b2AABB region;
     region.lowerBound = toMetres(from - corner) - b2Vec2(kBoxSlack, kBoxSlack);
     region.upperBound = toMetres(from + corner) + b2Vec2(kBoxSlack, kBoxSlack);
     PhysicsWorld& world = physicsWorld();
-    world.walk([&] { world.box().QueryAABB(&shapes, region); });
+    world.walk([&] { shapes.gather(world.proxies(), region, accepts); });
 
     // As Box2D's own walk would: each hit within the clip so far brings it down, ties included.
     for (std::size_t i = 0; i < rays_.size(); ++i) {
@@ -119,9 +160,11 @@ void RayFan::cast(Vec2 from, FunctionRef<bool(Node&)> accepts, std::vector<Vec2>
         b2RayCastInput input{shapes.start, toMetres(to), 1};
         if ((input.p2 - input.p1).Length() <= b2_epsilon) continue;
         bool isHit = false;
-        for (const Shapes::Shape& shape : shapes.sectors[sectorOf_[i]]) {
+        const int sector = sectorOf_[i];
+        for (std::uint32_t k = shapes.firsts[sector]; k < shapes.firsts[sector + 1]; ++k) {
+            const Shapes::Shape& shape = shapes.near[shapes.filed[k]];
             b2RayCastOutput output;
-            if (!shape.fixture->RayCast(&output, input, shape.child)) continue;
+            if (!shape.shape->RayCast(&output, input, shape.place, shape.child)) continue;
             input.maxFraction = output.fraction;
             isHit = true;
         }

@@ -43,7 +43,7 @@ const PhysicsWorld::Proxies& PhysicsWorld::proxies() {
         struct Gather {
             bool QueryCallback(int id) {
                 const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(id));
-                list.push_back({proxy.fixture,
+                list.push_back({proxy.fixture->GetBody(),
                                 proxy.fixture->GetShape(),
                                 &stateOf(proxy.fixture),
                                 proxy.childIndex,
@@ -70,17 +70,26 @@ const PhysicsWorld::Proxies& PhysicsWorld::proxies() {
             (list.size() + Proxies::kBoxBatch - 1) / Proxies::kBoxBatch * Proxies::kBoxBatch;
         for (std::vector<float>* corner : {&proxies_.lowX, &proxies_.lowY, &proxies_.highX, &proxies_.highY})
             corner->assign(size, kFarAway);
+        nonStatic_.clear();
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const b2AABB& box = broadPhase.GetFatAABB(list[i].id);
-            proxies_.lowX[i] = box.lowerBound.x;
-            proxies_.lowY[i] = box.lowerBound.y;
-            proxies_.highX[i] = box.upperBound.x;
-            proxies_.highY[i] = box.upperBound.y;
-            list[i].place = list[i].fixture->GetBody()->GetTransform();
+            copyBox(i);
+            if (list[i].body->GetType() != b2_staticBody) nonStatic_.push_back(static_cast<std::uint32_t>(i));
         }
-        areBoxesStale_ = false;
+        areBoxesStale_ = areNonStaticBoxesStale_ = false;
+    } else if (areNonStaticBoxesStale_) {
+        for (const std::uint32_t i : nonStatic_) copyBox(i);
+        areNonStaticBoxesStale_ = false;
     }
     return proxies_;
+}
+
+void PhysicsWorld::copyBox(std::size_t i) {
+    const b2AABB& box = box_->GetContactManager().m_broadPhase.GetFatAABB(proxies_.list[i].id);
+    proxies_.lowX[i] = box.lowerBound.x;
+    proxies_.lowY[i] = box.lowerBound.y;
+    proxies_.highX[i] = box.upperBound.x;
+    proxies_.highY[i] = box.upperBound.y;
+    proxies_.list[i].place = proxies_.list[i].body->GetTransform();
 }
 
 BodyState* PhysicsWorld::add(Node& node) {
@@ -90,11 +99,13 @@ BodyState* PhysicsWorld::add(Node& node) {
     state->slot = bodies_.size();
     bodies_.push_back(state);
     isStepped_.push_back(false);
+    turns_.emplace_back();
     return state;
 }
 
 void PhysicsWorld::remove(BodyState& gone) {
     gone.isGone = true;
+    if (gone.slot < bodies_.size() && bodies_[gone.slot] == &gone) turns_[gone.slot].node = nullptr;
     // A node that is being deleted cannot be held for the news that its contacts ended.
     if (gone.node->useCount() == 0) gone.node = nullptr;
     whenFree([this, state = Ref<BodyState>(&gone), held = Ref<Node>(gone.node)] {
@@ -106,8 +117,10 @@ void PhysicsWorld::remove(BodyState& gone) {
         bodies_.back()->slot = state->slot;
         std::swap(bodies_[state->slot], bodies_.back());
         isStepped_[state->slot] = isStepped_.back();
+        turns_[state->slot] = turns_.back();
         bodies_.pop_back();
         isStepped_.pop_back();
+        turns_.pop_back();
     });
 }
 
@@ -117,6 +130,7 @@ void PhysicsWorld::detachAll() {
         state->isGone = true;
         state->node = nullptr;
     }
+    turns_.assign(bodies_.size(), {});
 }
 
 void PhysicsWorld::removeAll() {
@@ -127,6 +141,7 @@ void PhysicsWorld::removeAll() {
         std::erase_if(bodies_, [](const Ref<BodyState>& state) { return !state->node; });
         for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot = i;
         isStepped_.assign(bodies_.size(), false);
+        turns_.assign(bodies_.size(), {});
         unannounced_.clear();
         renewBox(box_->GetGravity());
         std::exchange(ended_, {});
@@ -143,8 +158,9 @@ bool PhysicsWorld::canStepMove(const BodyState& state) {
 }
 
 void PhysicsWorld::bodyChanged(const BodyState& state) {
-    if (state.slot < bodies_.size() && bodies_[state.slot] == &state)
-        isStepped_[state.slot] = canStepMove(state);
+    if (state.slot >= bodies_.size() || bodies_[state.slot] != &state) return;
+    isStepped_[state.slot] = canStepMove(state);
+    turns_[state.slot].node = state.body && !state.isGone ? state.node : nullptr;
 }
 
 void PhysicsWorld::markMoved(BodyState& state) {
@@ -158,7 +174,7 @@ void PhysicsWorld::catchUp() {
         state->isMoved = false;
         if (state->isGone || !state->body) continue;
         const Node& node = *state->node;
-        state->lastRotation = node.rotation;
+        lastRotation(*state) = node.rotation;
         if (!isUsable(node.position()) || !std::isfinite(node.rotation)) continue;
         const b2Vec2 position = toMetres(node.position());
         const auto angle = static_cast<float>(radians(node.rotation));
@@ -188,11 +204,13 @@ void PhysicsWorld::step() {
     if (isRunning) announceEnded();
     if (!isRunning) return;
     // Rotation is a plain member of the node, so nothing tells us when it is written.
-    for (const Ref<BodyState>& state : bodies_)
-        if (state->node->rotation != state->lastRotation) markMoved(*state);
+    for (std::size_t slot = 0; slot < turns_.size(); ++slot)
+        if (const Turn& turn = turns_[slot]; turn.node && turn.node->rotation != turn.lastRotation)
+            markMoved(*bodies_[slot]);
     walk([this] {
         box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
-        proxiesMoved();
+        areNonStaticBoxesStale_ = true;
+        ++proxiesVersion_;
         moveNodes();
     });
     announceEnded();
@@ -212,7 +230,7 @@ void PhysicsWorld::moveNodes() {
             state->lastPosition = position;
         }
         if (const float angle = state->body->GetAngle(); angle != state->lastAngle) {
-            node.rotation = state->lastRotation = degrees(angle);
+            node.rotation = turns_[slot].lastRotation = degrees(angle);
             state->lastAngle = angle;
         }
     }

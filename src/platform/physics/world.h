@@ -42,7 +42,6 @@ struct BodyState : RefCounted {
     Vec2 firstVelocity;     ///< Stands in while there is no `body`.
     b2Vec2 lastPosition{};  ///< Where body and node last agreed, so that rounding never nudges the node.
     float lastAngle = 0;
-    double lastRotation = 0;
     std::uint64_t serial = 0;  ///< Breaks ties in creation order.
     std::size_t slot = 0;      ///< Its place in the world's list.
 
@@ -89,7 +88,7 @@ public:
 
     /// One shape's entry in Box2D's broad phase.
     struct Proxy {
-        b2Fixture* fixture;
+        const b2Body* body;
         const b2Shape* shape;
         const BodyState* state;
         int child;
@@ -129,6 +128,8 @@ public:
     static bool canStepMove(const BodyState& state);
     /// Whether the step may move the body in `slot`, as `bodyChanged` last heard.
     bool isStepped(std::size_t slot) const { return isStepped_[slot]; }
+    /// The node's rotation when body and node last agreed on it, for a body that is not gone.
+    double& lastRotation(const BodyState& state) { return turns_[state.slot].lastRotation; }
     /// Sleepers notice nothing by themselves: wakes the body, or what lies around a static one.
     void stir(b2Body& body);
     void step();
@@ -149,6 +150,8 @@ private:
     void detachAll();
     void release();
     void catchUp();
+    /// Copies the broad phase's box and the body's place of entry `i` of the list.
+    void copyBox(std::size_t i);
     void moveNodes();
     void announce(ContactPhase phase, Ref<Node> a, Ref<Node> b);
     void announceEnded();
@@ -158,8 +161,19 @@ private:
     /// By slot, beside `bodies_`: whether Box2D's step may move the body, so that copying its moves back
     /// passes over static and disabled bodies without reading them. Set by `bodyChanged`.
     std::vector<std::uint8_t> isStepped_;
+    /// By slot, beside `bodies_`: what the step's look for turned nodes needs, so that it reads each node
+    /// but none of the bodies' states. The node is null while Box2D holds no body for it.
+    struct Turn {
+        const Node* node = nullptr;
+        double lastRotation = 0;
+    };
+    std::vector<Turn> turns_;
     Proxies proxies_;
-    bool areProxiesStale_ = true, areBoxesStale_ = true;
+    /// The step moves no static body, so after it only these boxes are copied again: the entries in
+    /// `proxies_.list` of bodies that were not static when all of the boxes were last copied. Any change
+    /// of type copies all of them.
+    std::vector<std::uint32_t> nonStatic_;
+    bool areProxiesStale_ = true, areBoxesStale_ = true, areNonStaticBoxesStale_ = false;
     std::uint64_t proxiesVersion_ = 0;
     std::vector<std::function<void()>> waiting_;
     std::vector<EndedContact> ended_;

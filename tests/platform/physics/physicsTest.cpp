@@ -118,13 +118,15 @@ TEST_F(Physics, AStaticBodyThatIsMovedTurnedOrSwitchedOnWakesSleepers) {
     EXPECT_THAT(afterSleep([&] { beam->rotation = 90; }), ElementsAre("sleeper ended"));
 }
 
-// The step copies moves back only from the bodies it knows it may move; each change below must reach
-// that list, or a node would lag behind its body.
-TEST_F(Physics, EveryBodyThatTheStepMovesCarriesItsNode) {
+// The step copies moves back only from the bodies it knows it may move, and looks for turned nodes only
+// among those that it knows have a body; each change below must reach those lists, or a node would lag
+// behind its body or a body behind its node.
+TEST_F(Physics, EveryBodyThatTheStepMovesCarriesItsNodeAndEveryTurnedNodeItsBody) {
     std::vector<Ref<Shape>> nodes{mover(0, 0), wall(0, 100), box(0, 200, {.type = BodyType::kinematic}),
                                   mover(0, 300), wall(0, 400)};
     nodes[2]->body().setLinearVelocity(0, 60);
     const auto expectCarried = [&](const char* after) {
+        for (const Ref<Shape>& node : nodes) node->rotation += 7;
         step(3);
         for (const Ref<Shape>& node : nodes) {
             const BodyState* state = PhysicsWorld::bodyOf(node.get());
@@ -133,6 +135,7 @@ TEST_F(Physics, EveryBodyThatTheStepMovesCarriesItsNode) {
             const Vec2 units = toUnits(state->body->GetPosition());
             EXPECT_NEAR(node->x(), units.x, 1e-3) << after;
             EXPECT_NEAR(node->y(), units.y, 1e-3) << after;
+            EXPECT_NEAR(state->body->GetAngle(), radians(node->rotation), 1e-5) << after;
         }
     };
     const std::vector<std::pair<const char*, Action>> changes{
@@ -308,19 +311,33 @@ TEST_F(Physics, AFanOfRaysFindsExactlyWhatEachRayFindsAlone) {
     RayFan fan(rays);
     std::vector<Vec2> ends;
     const auto solid = [](Node& node) { return !node.body().isSensor(); };
-    for (const Vec2 from : {Vec2{0, 0}, Vec2{3.5, -7.25}, Vec2{120, 40}}) {
-        fan.cast(from, solid, ends);
-        ASSERT_EQ(ends.size(), rays.size());
-        int stopped = 0;
-        for (std::size_t i = 0; i < rays.size(); ++i) {
-            const RayHit alone = physics::firstHit(from, from + rays[i], solid);
-            EXPECT_EQ(ends[i].x, alone.position.x) << i;
-            EXPECT_EQ(ends[i].y, alone.position.y) << i;
-            stopped += alone.object != nullptr;
+    const auto compare = [&](const char* when) {
+        for (const Vec2 from : {Vec2{0, 0}, Vec2{3.5, -7.25}, Vec2{120, 40}}) {
+            fan.cast(from, solid, ends);
+            ASSERT_EQ(ends.size(), rays.size());
+            int stopped = 0;
+            for (std::size_t i = 0; i < rays.size(); ++i) {
+                const RayHit alone = physics::firstHit(from, from + rays[i], solid);
+                EXPECT_EQ(ends[i].x, alone.position.x) << when << ' ' << i;
+                EXPECT_EQ(ends[i].y, alone.position.y) << when << ' ' << i;
+                stopped += alone.object != nullptr;
+            }
+            EXPECT_GT(stopped, 100) << when;
+            EXPECT_LT(stopped, 360) << when;
         }
-        EXPECT_GT(stopped, 100);
-        EXPECT_LT(stopped, 360);
-    }
+    };
+    compare("at first");
+    // The fan reads the world's copies of its shapes, which every change must reach.
+    boxes[3]->setPosition(40, -30);
+    boxes[8]->rotation += 30;
+    compare("with one moved, before the step turns another");
+    step();
+    compare("after the step");
+    for (int i = 0; i < 40; i += 5) boxes[i]->body().setActive(false);
+    boxes[43]->body().setActive(true);
+    boxes[6]->remove();
+    boxes.push_back(wall(-20, 30));
+    compare("with some switched off or on, one gone and one more");
 }
 
 TEST_F(Physics, AWalkHearsTheHitsOfTheSortedListAsShapesComeAndGo) {
@@ -359,6 +376,17 @@ TEST_F(Physics, AWalkHearsTheHitsOfTheSortedListAsShapesComeAndGo) {
     boxes.push_back(wall(0, 0));
     step();
     compare("with some back and one more");
+    boxes[8]->body().setLinearVelocity(0, 240);
+    boxes[10]->body().setType(BodyType::dynamic);
+    // Onto the first ray.
+    boxes[10]->body().setLinearVelocity(0, 360);
+    step(5);
+    compare("with two moving, one of them made dynamic");
+    boxes[8]->body().setType(BodyType::staticBody);
+    boxes[8]->setPosition(-20, 10);
+    boxes[10]->body().setType(BodyType::kinematic);
+    step(5);
+    compare("with the first made static and moved, the second kinematic");
 }
 
 TEST_F(Physics, ABundleOfRaysHearsHitForHitWhatEachRayHearsAlone) {
