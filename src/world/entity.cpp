@@ -38,6 +38,7 @@ void Entity::setNode(Node* picture) {
     node_ = picture;
     sprite_ = dynamic_cast<SmartSprite*>(picture);
     if (picture) picture->owner = this;
+    if (Level* scene = currentLevel()) scene->picturesChanged();
 }
 
 void Entity::remove() {

@@ -46,6 +46,10 @@ struct Placement {
 };
 
 class Node : public RefCounted {
+    // Nearly every pass asks it: first, it fills the padding after the count, in the line with the scale and
+    // the alpha that transitions write.
+    bool isRemoved_ = false;
+
 public:
     Node();
     ~Node() override;
@@ -146,7 +150,6 @@ private:
 
     Vec2 position_;
     Group* parent_ = nullptr;
-    bool isRemoved_ = false;
     Body body_{*this};
 };
 

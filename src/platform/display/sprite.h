@@ -46,7 +46,6 @@ public:
     void setFrame(int frame);
     int numFrames() const;
 
-    double timeScale = 1;
     Signal<void()> onEnded;
 
 protected:
@@ -63,13 +62,20 @@ private:
 
     ImageSheet sheet_;
     Sequences sequences_;
-    const Sequence* sequence_ = nullptr;
-    int numFrames_ = 1, stepsPerPass_ = 1, loopCount_ = 0;
-    double pace_ = 1;  ///< Steps of the sequence in a frame of logic, at the usual speed.
     int frameShift_;
+
+    // What a frame of logic reads and writes of a playing sprite, and the sequence that figures ask for many
+    // times a frame, lie side by side from the start of a cache line of their own.
+    alignas(64) const Sequence* sequence_ = nullptr;
+    double pace_ = 1;      ///< Steps of the sequence in a frame of logic, at the usual speed.
     double progress_ = 0;  ///< Steps of the sequence since it began.
+    int numFrames_ = 1, stepsPerPass_ = 1, loopCount_ = 0;
     int index_ = 0;
     bool isPlaying_ = false, hasEnded_ = false, isListed_ = false;
+
+public:
+    /// Multiplies the sequence's pace; 1 is its own.
+    double timeScale = 1;
 };
 
 /// Moves every playing sprite on by one frame of logic. The run calls it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <coroutine>
+#include <memory>
 #include <vector>
 
 #include "platform/core/hook.h"
@@ -29,7 +30,9 @@ private:
     enum class Phase { pending, completed, cancelled };
 
     Phase phase_ = Phase::pending;
-    std::vector<std::coroutine_handle<>> waiters_;
+    /// Made for the first waiter: most outcomes never have one, and timers and transitions keep what their
+    /// steps read in the line that this begins.
+    std::unique_ptr<std::vector<std::coroutine_handle<>>> waiters_;
 };
 
 }  // namespace mirefall

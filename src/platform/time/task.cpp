@@ -13,20 +13,24 @@ void Outcome::complete(const Action& first) {
     if (!isPending()) return;
     phase_ = Phase::completed;
     first();
-    for (const auto waiting : std::exchange(waiters_, {})) waiting.resume();
+    if (const auto waiters = std::move(waiters_))
+        for (const auto waiting : *waiters) waiting.resume();
 }
 
 void Outcome::cancel() {
     if (!isPending()) return;
     phase_ = Phase::cancelled;
-    for (const auto waiting : std::exchange(waiters_, {})) waiting.destroy();
+    if (const auto waiters = std::move(waiters_))
+        for (const auto waiting : *waiters) waiting.destroy();
 }
 
 void Outcome::addWaiter(std::coroutine_handle<> waiting) {
-    if (isPending())
-        waiters_.push_back(waiting);
-    else
+    if (isPending()) {
+        if (!waiters_) waiters_ = std::make_unique<std::vector<std::coroutine_handle<>>>();
+        waiters_->push_back(waiting);
+    } else {
         waiting.destroy();
+    }
 }
 
 Task::promise_type::promise_type() : outcome(makeRef<Outcome>()) {}

@@ -6,7 +6,8 @@
 
 namespace mirefall {
 
-struct TimerState : Scheduled {
+// A step looks at every timer to see whether it is due: what it reads lies in one cache line.
+struct alignas(64) TimerState : Scheduled {
     Millis delay{};
     TimerCallback callback;
     int runs = 1, count = 0;
@@ -26,8 +27,15 @@ struct TimerState : Scheduled {
 
 namespace {
 
+struct Timers {
+    Schedule<TimerState> schedule;
+    /// Those due in a step, with the moment each fell due; kept for the next step, so that a step allocates
+    /// nothing.
+    std::vector<std::pair<double, TimerState*>> due;
+};
+
 Schedule<TimerState>& schedule() {
-    return runState<Schedule<TimerState>>();
+    return runState<Timers>().schedule;
 }
 
 }  // namespace
@@ -84,17 +92,22 @@ void timers::resumeAll() {
 }
 
 void timers::step() {
-    schedule().sweep();
-    std::vector<TimerState*> due;
-    schedule().forEach([&](TimerState& timer) {
-        if (timer.isRunning() && timer.overdue() > -kRoundingSlack) due.push_back(&timer);
-    });
+    Timers& timers = runState<Timers>();
+    timers.schedule.sweep();
+    auto due = std::exchange(timers.due, {});
+    due.clear();
     // Rounded, so that timers due at the same moment run in the order they were started.
-    std::ranges::stable_sort(due, std::greater{}, [](const TimerState* timer) {
-        return std::round(timer->overdue() / kRoundingSlack);
+    timers.schedule.forEach([&](TimerState& timer) {
+        if (timer.isRunning() && timer.overdue() > -kRoundingSlack)
+            due.emplace_back(std::round(timer.overdue() / kRoundingSlack), &timer);
     });
-    for (TimerState* timer : due)
+    // The most overdue first. A few fall due in a frame, so a stable insertion sort does, where a library's
+    // stable sort would allocate a buffer.
+    for (std::size_t i = 1; i < due.size(); ++i)
+        for (std::size_t j = i; j > 0 && due[j - 1].first < due[j].first; --j) std::swap(due[j - 1], due[j]);
+    for (const auto& [moment, timer] : due)
         if (timer->isRunning()) timer->run();
+    timers.due = std::move(due);
 }
 
 }  // namespace mirefall

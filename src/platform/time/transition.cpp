@@ -1,5 +1,8 @@
 #include "platform/time/transition.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/core/guard.h"
@@ -11,37 +14,56 @@ namespace mirefall {
 namespace {
 
 /// A node, its fill and its corners are cancelled separately.
-enum class Subject { node, fill, corners };
+enum class Subject : std::uint8_t { node, fill, corners };
+
+/// How a channel reaches its number: in place, through one of the node's setters, or through functions.
+enum class Reach : std::uint8_t { member, x, y, width, height, hooks };
 
 /// One number on the move.
 struct Channel {
-    std::function<double()> read;
-    std::function<void(double)> write;
+    double* member = nullptr;  ///< For `Reach::member`: a number of the node, its fill or its corners.
+    Reach reach = Reach::member;
     double to = 0, from = 0;
 };
 
-struct Channels : std::vector<Channel> {
+/// The functions of a `Reach::hooks` channel, which only an effect's parameter and a free number have.
+struct HookedChannel {
+    std::function<double()> read;
+    std::function<void(double)> write;
+};
+
+/// A transition moves at most the nine numbers of a fill.
+constexpr std::size_t kMaxChannels = 9;
+
+struct Channels {
     void add(std::optional<double> to, double& member) {
-        if (to) push_back({[&member] { return member; }, [&member](double value) { member = value; }, *to});
+        if (to) push({&member, Reach::member, *to});
     }
-    template <auto read, auto write>
-    void add(std::optional<double> to, Node* node) {
-        if (to)
-            push_back(
-                {[node] { return (node->*read)(); }, [node](double value) { (node->*write)(value); }, *to});
+    void add(std::optional<double> to, Reach reach) {
+        if (to) push({nullptr, reach, *to});
     }
+    void push(Channel channel) { list[count++] = channel; }
+
+    std::array<Channel, kMaxChannels> list;
+    std::uint8_t count = 0;
+    std::unique_ptr<HookedChannel> hooked;
 };
 
 }  // namespace
 
-struct TransitionState : Scheduled {
+// Stepping a transition reads its schedule, node, timing and channels, which lie side by side from the start
+// of a cache line of their own: two lines for one channel. The channels' numbers are written in place, with
+// no function to call.
+struct alignas(64) TransitionState : Scheduled {
     Ref<Node> node;  // Keeps alive what the channels point at.
-    Subject subject = Subject::node;
     Timing timing;
-    std::vector<Channel> channels;
-    Action onComplete;
+    Subject subject = Subject::node;
     bool hasStartValues = false, isWriting = false;
-    std::vector<Channel> dropped;
+    std::uint8_t channelCount = 0;
+    std::array<Channel, kMaxChannels> channels;
+    std::unique_ptr<HookedChannel> hooked;
+    std::unique_ptr<HookedChannel> dropped;
+    Action onComplete;
 
     void step() {
         const Millis active = elapsed() - timing.delay + kRoundingSlack;
@@ -53,22 +75,45 @@ struct TransitionState : Scheduled {
         if (isOver && isPending()) finish();
     }
 
+    double read(const Channel& channel) const {
+        switch (channel.reach) {
+            case Reach::member: return *channel.member;
+            case Reach::x: return node->x();
+            case Reach::y: return node->y();
+            case Reach::width: return node->width();
+            case Reach::height: return node->height();
+            case Reach::hooks: return hooked->read();
+        }
+        return 0;
+    }
+
+    void write(const Channel& channel, double value) {
+        switch (channel.reach) {
+            case Reach::member: *channel.member = value; return;
+            case Reach::x: return node->setX(value);
+            case Reach::y: return node->setY(value);
+            case Reach::width: return node->setWidth(value);
+            case Reach::height: return node->setHeight(value);
+            case Reach::hooks: return hooked->write(value);
+        }
+    }
+
     void write(double progress) {
         if (!std::exchange(hasStartValues, true))
-            for (Channel& channel : channels) channel.from = channel.read();
-        // A write may cancel this transition, which drops the node and the channels: those wait in
-        // `dropped` until the writing is over, as one of them is running.
+            for (std::size_t i = 0; i < channelCount; ++i) channels[i].from = read(channels[i]);
+        // A write may cancel this transition, which drops the node and the channels: the functions that
+        // one of them is running wait in `dropped` until the writing is over.
         const Ref<Node> held = node;
         struct Writing {
             explicit Writing(TransitionState& writer) : state(writer) { state.isWriting = true; }
             ~Writing() {
                 state.isWriting = false;
-                std::exchange(state.dropped, {});
+                if (!state.node) state.dropped.reset();
             }
             TransitionState& state;
         } writing(*this);
-        for (std::size_t i = 0; i < channels.size(); ++i)
-            channels[i].write(std::lerp(channels[i].from, channels[i].to, progress));
+        for (std::size_t i = 0; i < channelCount; ++i)
+            write(channels[i], std::lerp(channels[i].from, channels[i].to, progress));
     }
 
     void finish() {
@@ -94,12 +139,15 @@ Schedule<TransitionState>& schedule() {
 }
 
 template <class AnyTween>
-Transition start(Node* node, Subject subject, const AnyTween& timing, Channels channels, Action onComplete) {
+Transition start(Node* node, Subject subject, const AnyTween& timing, Channels&& channels,
+                 Action onComplete) {
     const auto state = makeRef<TransitionState>();
     state->node = node;
     state->subject = subject;
     state->timing = {timing.time, timing.delay, timing.easing, timing.iterations};
-    state->channels = std::move(channels);
+    std::ranges::copy(channels.list, state->channels.begin());
+    state->channelCount = channels.count;
+    state->hooked = std::move(channels.hooked);
     state->onComplete = std::move(onComplete);
     ++runState<Transitions>().countByNode[node];
     schedule().add(state);
@@ -127,10 +175,11 @@ void TransitionState::dropCallbacks() {
     auto& counts = runState<Transitions>().countByNode;
     if (--counts[node] == 0) counts.erase(node);
     const Ref<Node> last = std::move(node);
+    channelCount = 0;
     if (isWriting)
-        dropped = std::exchange(channels, {});
+        dropped = std::move(hooked);
     else
-        std::exchange(channels, {});
+        hooked.reset();
     std::exchange(onComplete, nullptr);
 }
 
@@ -163,14 +212,14 @@ void Transition::await_suspend(std::coroutine_handle<> waiting) {
 Transition transition(Node* node, const Tween& to, Action onComplete) {
     if (!isLive(node)) return neverCompleting();
     Channels channels;
-    channels.add<&Node::x, &Node::setX>(to.x, node);
-    channels.add<&Node::y, &Node::setY>(to.y, node);
+    channels.add(to.x, Reach::x);
+    channels.add(to.y, Reach::y);
     channels.add(to.xScale ? to.xScale : to.scale, node->xScale);
     channels.add(to.yScale ? to.yScale : to.scale, node->yScale);
     channels.add(to.rotation, node->rotation);
     channels.add(to.alpha, node->alpha);
-    channels.add<&Node::width, &Node::setWidth>(to.width, node);
-    channels.add<&Node::height, &Node::setHeight>(to.height, node);
+    channels.add(to.width, Reach::width);
+    channels.add(to.height, Reach::height);
     return start(node, Subject::node, to, std::move(channels), std::move(onComplete));
 }
 
@@ -210,8 +259,10 @@ Transition transitionEffect(Shape* shape, std::string_view parameter, double to,
     if (!isLive(shape)) return neverCompleting();
     const std::string name(parameter);
     Channels channels;
-    channels.push_back({[shape, name] { return shape->fill.effectParameter(name); },
-                        [shape, name](double value) { shape->fill.setEffectParameter(name, value); }, to});
+    channels.push({nullptr, Reach::hooks, to});
+    channels.hooked.reset(
+        new HookedChannel{[shape, name] { return shape->fill.effectParameter(name); },
+                          [shape, name](double value) { shape->fill.setEffectParameter(name, value); }});
     return start(shape, Subject::fill, timing, std::move(channels), std::move(onComplete));
 }
 
@@ -219,7 +270,8 @@ Transition transitionValue(Node* owner, double from, double to, const Timing& ti
                            Hook<void(double)> apply, Action onComplete) {
     if (!isLive(owner)) return neverCompleting();
     Channels channels;
-    channels.push_back({[from] { return from; }, std::move(apply), to});
+    channels.push({nullptr, Reach::hooks, to});
+    channels.hooked.reset(new HookedChannel{[from] { return from; }, std::move(apply)});
     return start(owner, Subject::node, timing, std::move(channels), std::move(onComplete));
 }
 

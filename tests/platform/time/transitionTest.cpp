@@ -23,6 +23,31 @@ TEST_F(Transitions, ReadTheirStartAfterTheDelayAndEndExactlyOnTarget) {
     EXPECT_EQ(box->yScale, 2);
 }
 
+TEST_F(Transitions, EachTargetMovesItsOwnNumberAndNoOther) {
+    using Read = double (*)(const Shape&);
+    const std::vector<Read> numbers = {
+        [](const Shape& shape) { return shape.x(); },      [](const Shape& shape) { return shape.y(); },
+        [](const Shape& shape) { return shape.xScale; },   [](const Shape& shape) { return shape.yScale; },
+        [](const Shape& shape) { return shape.rotation; }, [](const Shape& shape) { return shape.alpha; },
+        [](const Shape& shape) { return shape.width(); },  [](const Shape& shape) { return shape.height(); },
+    };
+    const std::vector<Tween> targets = {{.x = 30},        {.y = 30},     {.xScale = 30}, {.yScale = 30},
+                                        {.rotation = 30}, {.alpha = 30}, {.width = 30},  {.height = 30}};
+    for (std::size_t moved = 0; moved < targets.size(); ++moved) {
+        const Ref<Shape> shape = newRect(nullptr, 2, 2, 10, 10);
+        std::vector<double> before;
+        for (const Read read : numbers) before.push_back(read(*shape));
+        transition(shape, targets[moved]);
+        wait(250ms);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_NEAR(numbers[i](*shape), i == moved ? (before[i] + 30) / 2 : before[i], 1e-3)
+                << "moving " << moved << ", number " << i;
+        wait(300ms);
+        EXPECT_EQ(numbers[moved](*shape), 30) << moved;
+        shape->remove();
+    }
+}
+
 TEST_F(Transitions, AContinuousLoopGoesThereAndBackInEachIteration) {
     transition(box, {.y = 10, .time = 200ms, .easing = Easing::continuousLoop, .iterations = 2}, count);
     wait(300ms);
