@@ -127,7 +127,9 @@ bool Body::isActive() const {
 }
 
 void Body::setActive(bool active) {
-    if (!state_ || std::exchange(state_->isActive, active) == active) return;
+    // The nearby pass asks again on every frame: an unchanged answer leaves the state's cache line clean.
+    if (!state_ || state_->isActive == active) return;
+    state_->isActive = active;
     changeWhenFree(state_, [active](b2Body& body) {
         body.SetEnabled(active);
         physicsWorld().bodyChanged(stateOf(body));
