@@ -34,7 +34,28 @@ struct Fading {
     std::optional<Edges> edges;  ///< Where it stood when it was first near.
 };
 
+/// What the passes over every entity read on every frame: its picture and its standing with the pass over
+/// nearby things. It is an entity's first part, so that these fields share the cache line of the table of
+/// virtual functions with the vital flags that follow: once drawing has swept the caches, every further line
+/// that a pass reads of each entity is a wait on memory.
+class Presence {
+public:
+    bool isOggettoVicino = false;
+    /// Left out of the sorting by depth; the pass over nearby things counts it near.
+    bool skipZsorting = false;
+    bool isBodyPaused = false;
+    int prossimoAggiornamento = 0;  ///< Passes until it is looked at again.
+
+    /// Near the hero, or not far from it: worth a thought on every frame.
+    bool isDueSoon() const { return prossimoAggiornamento < 5; }
+
+private:
+    friend class Entity;
+    Ref<Node> node_;
+};
+
 class Entity : public NodeOwner,
+               public Presence,
                public Vitals,
                public Roles,
                public Depth,
@@ -137,7 +158,6 @@ protected:
 private:
     const Hook<void(Action)>* findOverride(std::string_view name) const;
 
-    Ref<Node> node_;
     SmartSprite* sprite_ = nullptr;
     std::map<std::string, Hook<void(const ScriptArgs&)>, std::less<>> methods_;
     /// The overridden animations. A figure has a few at most and `play` looks here on every frame, so they

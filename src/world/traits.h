@@ -50,24 +50,20 @@ struct Dependant {
 struct Depth {
     int idx = 0;  ///< Breaks ties.
     double shiftaY = 0, underBridge = 0;
-    bool skipZsorting = false, alwaysDown = false;
+    bool alwaysDown = false;
     bool noMask = false;                             ///< Never cut off at a side wall.
     Ref<Node> dipendenza, dipendenza2, dipendenza3;  ///< Drawn just in front of it.
     std::vector<Dependant> dipendenze;
 };
 
-/// Its standing with the pass over nearby things and with the clean-up.
+/// Its standing with the clean-up; what the pass over nearby things reads of it on every frame is the
+/// entity's `Presence`.
 struct Upkeep {
-    bool isOggettoVicino = false;
-    int prossimoAggiornamento = 0;  ///< Passes until it is looked at again.
-    Action aggiornamento;
+    Action aggiornamento;  ///< Called by the pass over nearby things when it looks at the entity.
     bool isRotto = false, nonRimuovere = false, distruggimi = false, distruggendo = false;
     std::optional<Millis> momentoRottura;
     std::string suono;         ///< What the proximity mixer plays for it.
     bool svolazzando = false;  ///< A sheet of paper is in the air.
-
-    /// Near the hero, or not far from it: worth a thought on every frame.
-    bool isDueSoon() const { return prossimoAggiornamento < 5; }
 };
 
 /// How it stands in the way of bodies, rays and paths.
@@ -78,7 +74,6 @@ struct Solidity {
     bool isBloccante = false;  ///< Gets a body.
     bool isOstacolo = false;   ///< Stops sight and paths.
     bool setIsSensor = false, isDinamico = false, isStatico = false, noHitFilters = false;
-    bool isBodyPaused = false;
     bool attraversabile = false, attraversabileSoloOgg = false, attraversabileDaZombie = false;
     bool calpestabile = false, spostabile = false, ignoraArma = false, noZombie = false;
     double ySposta = 0;  ///< While pushed, how far above the hero it is held.
