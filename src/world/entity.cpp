@@ -23,6 +23,12 @@ void setFillOffsetY(Node* picture, double offset) {
     forEachShape(picture, [offset](Shape& shape) { shape.fill.y = offset; });
 }
 
+/// Where an overridden name falls in `Entity::overriddenNames_`.
+std::uint64_t nameBit(std::string_view name) {
+    const std::size_t letter = name.empty() ? 0 : static_cast<unsigned char>(name.front());
+    return std::uint64_t{1} << ((name.size() * 7 + letter) % 64);
+}
+
 }  // namespace
 
 Entity::Entity(Node* picture) {
@@ -58,6 +64,7 @@ ListenerId Entity::passThrough(Hook<bool(Entity&)> test) {
 }
 
 const Hook<void(Action)>* Entity::findOverride(std::string_view name) const {
+    if (!(overriddenNames_ & nameBit(name))) return nullptr;
     for (const auto& [overridden, replacement] : animations_)
         if (overridden == name) return &replacement;
     return nullptr;
@@ -88,6 +95,8 @@ void Entity::overrideAnimation(std::string name, Hook<void(Action)> replacement)
     } else {
         animations_.emplace_back(std::move(name), std::move(replacement));
     }
+    overriddenNames_ = 0;
+    for (const auto& [overridden, _] : animations_) overriddenNames_ |= nameBit(overridden);
 }
 
 void Entity::aliasAnimation(std::string name, std::string sequence) {

@@ -2,6 +2,7 @@
 // The level owns its entities until teardown, so a plain pointer to one is good for the whole level.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -138,6 +139,10 @@ private:
     const Hook<void(Action)>* findOverride(std::string_view name) const;
 
     Ref<Node> node_;
+    /// A bit for each overridden name, by its length and first letter (`nameBit`): figures play an animation
+    /// on nearly every frame, and a name whose bit is clear is not looked for in `animations_`, whose items
+    /// lie in other cache lines.
+    std::uint64_t overriddenNames_ = 0;
     SmartSprite* sprite_ = nullptr;
     std::map<std::string, Hook<void(const ScriptArgs&)>, std::less<>> methods_;
     /// The overridden animations. A figure has a few at most and `play` looks here on every frame, so they
