@@ -43,6 +43,7 @@ void Entity::setNode(Node* picture) {
     if (node_ && node_->owner == this) node_->owner = nullptr;
     node_ = picture;
     sprite_ = dynamic_cast<SmartSprite*>(picture);
+    firstLayer_ = sprite_ ? sprite_->strato1() : nullptr;
     if (picture) picture->owner = this;
 }
 
@@ -74,7 +75,7 @@ void Entity::play(std::string_view name, Action onEnd) {
     // The hook holds its function while it runs, so the list may change under the call.
     if (const Hook<void(Action)>* replacement = findOverride(name))
         (*replacement)(std::move(onEnd));
-    else if (sprite_)
+    else if (sprite_ && name != currentAnimation())  // The current one plays on as it is.
         sprite_->play(name, std::move(onEnd));
 }
 
@@ -83,7 +84,11 @@ bool Entity::hasAnimation(std::string_view name) const {
 }
 
 bool Entity::isPlaying(std::string_view name) const {
-    return sprite_ && sprite_->currSeq() == name;
+    return sprite_ && currentAnimation() == name;
+}
+
+const std::string& Entity::currentAnimation() const {
+    return firstLayer_->sequence();
 }
 
 void Entity::overrideAnimation(std::string name, Hook<void(Action)> replacement) {

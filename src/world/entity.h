@@ -20,6 +20,7 @@ namespace mirefall {
 class Enemy;
 class Figure;
 class SmartSprite;
+class Sprite;
 
 /// A wall, roof or tall thing that lets the hero show through while he is behind it.
 struct Fading {
@@ -96,6 +97,8 @@ public:
     /// Whether `play` knows the name, from the sheet or as an override.
     bool hasAnimation(std::string_view name) const;
     bool isPlaying(std::string_view name) const;
+    /// The sheet's current animation. Only for an entity whose picture is a smart sprite.
+    const std::string& currentAnimation() const;
     /// Has `play(name)` do something else; an empty hook gives the name back to the sheet.
     void overrideAnimation(std::string name, Hook<void(Action onEnd)> replacement);
     /// Has `play(name)` start the sheet's `sequence`.
@@ -144,6 +147,9 @@ private:
     /// lie in other cache lines.
     std::uint64_t overriddenNames_ = 0;
     SmartSprite* sprite_ = nullptr;
+    /// The smart sprite's first layer, whose sequence is the current animation: figures ask for it many
+    /// times a frame, and reading it here spares them the smart sprite's own cache line.
+    Sprite* firstLayer_ = nullptr;
     std::map<std::string, Hook<void(const ScriptArgs&)>, std::less<>> methods_;
     /// The overridden animations. A figure has a few at most and `play` looks here on every frame, so they
     /// lie side by side in one list rather than in the nodes of a tree.
