@@ -49,7 +49,12 @@ Weapon::Weapon(const WeaponKind& kind, Record entry) : defTipo(kind) {
 
     listenToContacts();
     if (const auto blows = def.maybeInteger("attrae")) makeLure(*blows);
-    frameEntry_ = level().addFrameEntry([this] { metodoFrame(); }, FrameEntry::unstoppable);
+    // The entry goes with the picture, so that it need not look at the picture on every frame, as most
+    // weapons lie far from the hero with nothing to do.
+    Level& scene = level();
+    frameEntry_ = scene.addFrameEntry([this] { metodoFrame(); }, FrameEntry::unstoppable);
+    node()->onRemoved.add([this, &scene] { scene.rimuoviMetodoFrame(std::exchange(frameEntry_, 0)); });
+    if (!exists()) scene.rimuoviMetodoFrame(std::exchange(frameEntry_, 0));
 }
 
 void Weapon::makePicture() {
@@ -83,7 +88,6 @@ void Weapon::makeLure(int blows) {
 }
 
 void Weapon::metodoFrame() {
-    if (!exists()) return scarta();
     const Level& scene = level();
     Hero* ch = scene.ch;
     if (!ch || (scene.isReady && !isOggettoVicino && !isCarried() && !isUsing)) return;

@@ -45,6 +45,7 @@ void Entity::setNode(Node* picture) {
     sprite_ = dynamic_cast<SmartSprite*>(picture);
     firstLayer_ = sprite_ ? sprite_->strato1() : nullptr;
     if (picture) picture->owner = this;
+    if (Level* scene = currentLevel()) scene->picturesChanged();
 }
 
 void Entity::remove() {

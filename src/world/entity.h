@@ -37,11 +37,11 @@ struct Fading {
 };
 
 class Entity : public NodeOwner,
+               public Vitals,
                public Roles,
                public Depth,
                public Upkeep,
                public Solidity,
-               public Vitals,
                public Lure,
                public Actions,
                public Holding,

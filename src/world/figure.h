@@ -150,6 +150,7 @@ public:
 
     // What the frame asks of every zombie and what its thought asks next. They come last, so that they share
     // a cache line with the fields that a kind's thinking puts first.
+    Action sveglia;  ///< Set while it lies or eats; called in place of making it active.
     int classe = 0;
     bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
     bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;
@@ -159,7 +160,6 @@ public:
     // An ambush on it.
     bool predispostoAgguato = false;  ///< The knife hangs over it.
     bool agguatoScaduto = false, aspe = false;
-    Action sveglia;  ///< Set while it lies or eats; called in place of making it active.
 };
 
 }  // namespace mirefall

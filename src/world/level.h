@@ -1,6 +1,7 @@
 // The running level: its layers, lists and counters. The level scene of play/ derives from it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -131,6 +132,12 @@ public:
         entities_.push_back(std::move(entity));
         return made;
     }
+    /// Every entity that `make` made, oldest first. Nothing leaves it before teardown.
+    const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+    /// Goes up whenever an entity is given a picture, or none, so that a list of their pictures knows when
+    /// to read them again.
+    std::uint64_t picturesVersion() const { return picturesVersion_; }
+    void picturesChanged() { ++picturesVersion_; }
     /// Makes a bare picture an inert entity and adds it to `oggetti`, so that it is sorted by depth.
     Entity& addDecor(Node* picture, int idx = 1);
     void rimuoviOggetto(Entity& entity);
@@ -263,6 +270,7 @@ private:
     static std::size_t nextStateSlot();
 
     std::vector<std::unique_ptr<Entity>> entities_;
+    std::uint64_t picturesVersion_ = 0;
     std::vector<std::shared_ptr<void>> states_;
     std::vector<FrameStep> onFrameT_;
     FrameEntryId lastFrameEntry_ = 0;

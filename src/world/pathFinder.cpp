@@ -1,9 +1,9 @@
 // A* on a grid of the play area. It expands one cell a frame on purpose: zombies are slow to find their way.
 #include <algorithm>
-#include <queue>
 #include <tuple>
 
 #include "base/util/helpers.h"
+#include "base/util/quadHeap.h"
 #include "platform/physics/physics.h"
 #include "platform/time/clock.h"
 #include "world/level.h"
@@ -168,7 +168,7 @@ private:
         if (!isNew && visit.cost <= cost) return;
         visit = {parent, cost};
         const int remaining = grid_.distance(index, goal_);
-        open_.emplace(cost + remaining, remaining, index);
+        open_.push({cost + remaining, remaining, index});
     }
 
     bool isOutdated(const Candidate& candidate) const {
@@ -179,7 +179,7 @@ private:
     const Grid& grid_;
     int goal_, best_;
     Visits visits_;
-    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open_;
+    util::QuadHeap<Candidate> open_;
 };
 
 /// Marks a figure as searching, also when its routine is dropped half way.

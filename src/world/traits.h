@@ -92,15 +92,17 @@ struct Hit {
     Entity* weapon = nullptr;
 };
 
-/// Being alive, hit and bitten.
+/// Being alive, hit and bitten. The first of an entity's parts, and its flags first within it: the frame asks
+/// every zombie whether it is dead, and a flag that shares the cache line of the entity's table of virtual
+/// functions costs no line of its own.
 struct Vitals {
-    std::optional<double> vita;  ///< Absent for things that have no life to lose.
-    double vitaMax = 0;
     bool morto = false, immortale = false, scudo = false;
     bool isAttivo = false;    ///< A zombie hunts; a survivor or a companion follows.
     bool isNascosto = false;  ///< Inside something, or hidden by a script.
     bool colpibile = false;   ///< An object that can be aimed at.
     bool colpitoDaSopra = false, targetRed = false, prontoAdEsplodere = false;
+    std::optional<double> vita;  ///< Absent for things that have no life to lose.
+    double vitaMax = 0;
 
     Hook<void(const Hit&)> colpisci;       ///< Struck by a weapon, a shot or a hazard.
     Hook<void(Entity* attacker)> colpito;  ///< Bitten.

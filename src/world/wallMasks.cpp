@@ -1,6 +1,7 @@
 #include "world/wallMasks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -31,10 +32,22 @@ struct Masked {
     Vec2 origin;
 };
 
+/// A zombie, weapon or figure of the level, and its node when last read.
+struct Maskable {
+    Entity* thing;
+    Node* node;
+};
+
 /// Both pictures are white on the left and black on the right.
 struct Masks {
     Ref<Texture> figure = assets().texture("lib/img/oggetti/mascheraMuro.png");
     Ref<Texture> glow = assets().texture("lib/img/oggetti/mascheraMuroLuce.png");
+    /// Whatever may take a mask, so that the pass reads the places of these few nodes and not every node of
+    /// the world and its owner. An entity joins in the first pass after it is made; the nodes are read again
+    /// whenever some entity's picture has changed.
+    std::vector<Maskable> maskable;
+    std::size_t entitiesSeen = 0;
+    std::optional<std::uint64_t> picturesSeen;
     // Kept from frame to frame so as not to allocate.
     std::vector<Masked> masked;
     /// Of the walls that this frame's rays could reach: a ray that meets none is not cast.
@@ -107,12 +120,19 @@ void maskPicture(const Masks& masks, Node& picture, Vec2 origin) {
     }
 }
 
-bool takesMask(Entity& thing) {
-    if (!((thing.isZombie && !thing.isGatto) || thing.isArma || thing.isPersonaggio)) return false;
-    if (thing.noMask || thing.morto || !thing.physicalWidth) return false;
-    if (!thing.body().exists() || thing.body().type() != BodyType::dynamic) return false;
-    const Arma* weapon = thing.asArma();
-    return thing.node()->isVisible || (weapon && !weapon->isLunga && !weapon->isLungaBack);
+/// What it is, which its maker sets in the frame that makes it.
+bool mayTakeMask(const Entity& thing) {
+    return thing.isZombie || thing.isArma || thing.isPersonaggio;
+}
+
+void keepUp(Masks& masks, const Level& scene) {
+    if (masks.picturesSeen == scene.picturesVersion()) return;
+    masks.picturesSeen = scene.picturesVersion();
+    const auto& entities = scene.entities();
+    for (; masks.entitiesSeen < entities.size(); ++masks.entitiesSeen)
+        if (Entity& thing = *entities[masks.entitiesSeen]; mayTakeMask(thing))
+            masks.maskable.push_back({&thing});
+    for (Maskable& one : masks.maskable) one.node = one.thing->node();
 }
 
 /// Every wall box that a ray could meet this frame, gathered in one query.
@@ -135,6 +155,14 @@ void gatherWalls(Masks& masks, const Shape* glow, Vec2 centre) {
 
 }  // namespace
 
+bool takesMask(Entity& thing) {
+    if (!((thing.isZombie && !thing.isGatto) || thing.isArma || thing.isPersonaggio)) return false;
+    if (thing.noMask || thing.morto || !thing.physicalWidth) return false;
+    if (!thing.body().exists() || thing.body().type() != BodyType::dynamic) return false;
+    const Arma* weapon = thing.asArma();
+    return thing.node()->isVisible || (weapon && !weapon->isLunga && !weapon->isLungaBack);
+}
+
 void lateUpdate() {
     Level* scene = currentLevel();
     if (!scene || !scene->ch || !isLive(scene->mainFrame)) return;
@@ -143,19 +171,29 @@ void lateUpdate() {
     const Vec2 centre = ch.worldPosition();
     Shape* glow = lights::luceSuperiore();
 
+    keepUp(masks, *scene);
     masks.masked.clear();
-    for (const Ref<Node>& child : scene->mainFrame->children()) {
-        Entity* thing = entityOf(child);
-        if (!thing || !isWithin(child->position(), centre, screen::width, screen::height)) continue;
-        if (!takesMask(*thing)) continue;
+    // In the order in which they were made: what each is cut off at does not depend on the others.
+    for (const auto& [thing, node] : masks.maskable) {
+        if (!node || node->parent() != scene->mainFrame ||
+            !isWithin(node->position(), centre, screen::width, screen::height))
+            continue;
+        if (entityOf(node) != thing || !takesMask(*thing)) continue;
         Node& picture = *thing->visual();
         masks.masked.push_back(
-            {&picture, thing == ch.arma && &picture == child ? centre : picture.position()});
+            {&picture, thing == ch.arma && &picture == node ? centre : picture.position()});
     }
     gatherWalls(masks, glow, centre);
 
     if (glow) maskGlow(masks, *glow, centre);
     for (const Masked& masked : masks.masked) maskPicture(masks, *masked.picture, masked.origin);
+}
+
+std::vector<const Node*> lastMasked() {
+    std::vector<const Node*> pictures;
+    if (Level* scene = currentLevel())
+        for (const Masked& masked : scene->state<Masks>().masked) pictures.push_back(masked.picture);
+    return pictures;
 }
 
 }  // namespace mirefall::wallMasks

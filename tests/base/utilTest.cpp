@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <queue>
+#include <tuple>
+
 #include "base/log/frameRate.h"
+#include "base/util/quadHeap.h"
 #include "base/util/version.h"
 #include "baseFixture.h"
 
@@ -9,6 +13,34 @@ namespace {
 
 using testing::ElementsAre;
 using UtilTest = BaseFixture;
+
+TEST(QuadHeap, TakesOutWhatAPriorityQueueWould) {
+    // Estimates with many ties, broken as the path finder breaks them, pushed and taken in bursts.
+    using Candidate = std::tuple<int, int, int>;
+    util::QuadHeap<Candidate> heap;
+    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> plain;
+    unsigned seed = 7;
+    const auto next = [&](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % range);
+    };
+    int serial = 0;
+    for (int round = 0; round < 400; ++round) {
+        for (int pushes = next(6); pushes > 0; --pushes) {
+            const Candidate value{next(40), next(8), serial++};
+            heap.push(value);
+            plain.push(value);
+        }
+        for (int pops = next(5); pops > 0 && !plain.empty(); --pops) {
+            ASSERT_EQ(heap.size(), plain.size());
+            ASSERT_EQ(heap.top(), plain.top()) << round;
+            heap.pop();
+            plain.pop();
+        }
+    }
+    for (; !plain.empty(); plain.pop(), heap.pop()) ASSERT_EQ(heap.top(), plain.top());
+    EXPECT_TRUE(heap.empty());
+}
 
 TEST_F(UtilTest, PausingHoldsOnlyTheRegisteredTimersThatExist) {
     std::string heard;

@@ -42,6 +42,7 @@ TEST_F(WeaponTest, IsPickedUpOnlyWholeWithinReachAndInSight) {
     addWeapon("tv", {0, 31});
     addWeapon("tv", {-10, 0}, {{"isRotto", true}});
     addWeapon("tv", {-36, 0}).body().setSensor(true);
+    addWeapon("tv", {0, 5}).node()->remove();
     addWall({-18, 0}, 2, 40);
     wait(200ms);
     EXPECT_EQ(hero().arma, nullptr);

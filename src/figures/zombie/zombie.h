@@ -49,19 +49,23 @@ private:
     // so that a thought reads three neighbouring cache lines here rather than six scattered ones: once
     // drawing has swept the caches, a crowd's thinking waits on memory far longer than it computes.
     Routine thought_;
-    std::vector<Vec2> trail_;  ///< Where it has been while chasing, oldest first.
-    int patienceLeft_ = 0;     ///< Thoughts until it gives up on a hidden hero.
     bool contatoComeAttivo_ = false, isRestingFromAttack_ = false, hasDied_ = false;
 
 public:
-    Entity* inFaseAttacco = nullptr;  ///< What it touches and attacks.
-    bool cicloAttacco = false;        ///< A special attack has taken over from its thinking.
+    bool cicloAttacco = false;  ///< A special attack has taken over from its thinking.
     bool attackModeOn = false;
     bool sclerando = false;
     bool strisciando = false;  ///< It is climbing over furniture.
     bool inVolo = false;    ///< Leaping or thrown: its own speed carries it, and thinking does not stop it.
     bool sanoMode = false;  ///< Homes straight at its goal in place of staggering.
+    Entity* inFaseAttacco = nullptr;  ///< What it touches and attacks.
     double maxSpeed = 10;
+
+private:
+    std::vector<Vec2> trail_;  ///< Where it has been while chasing, oldest first.
+    int patienceLeft_ = 0;     ///< Thoughts until it gives up on a hidden hero.
+
+public:
     std::string attackSeq1 = "attack1", attackSeq2 = "attack2";
     Action onAttivazione;  ///< Once, at its first thought while active.
 

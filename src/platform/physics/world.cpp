@@ -8,6 +8,16 @@ namespace {
 
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
 
+/// Asks the processor to start fetching every cache line of `object`.
+template <class T>
+void prefetchAll(const T* object) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(object) & ~(kLine - 1);
+    const auto last = reinterpret_cast<std::uintptr_t>(object) + sizeof(T) - 1;
+    for (std::uintptr_t line = first; line <= last; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 struct Waker : b2QueryCallback {
     bool ReportFixture(b2Fixture* fixture) override {
         fixture->GetBody()->SetAwake(true);
@@ -105,7 +115,7 @@ BodyState* PhysicsWorld::add(Node& node) {
 
 void PhysicsWorld::remove(BodyState& gone) {
     gone.isGone = true;
-    if (gone.slot < bodies_.size() && bodies_[gone.slot] == &gone) turns_[gone.slot].node = nullptr;
+    if (gone.slot < bodies_.size() && bodies_[gone.slot] == &gone) turns_[gone.slot] = {};
     // A node that is being deleted cannot be held for the news that its contacts ended.
     if (gone.node->useCount() == 0) gone.node = nullptr;
     whenFree([this, state = Ref<BodyState>(&gone), held = Ref<Node>(gone.node)] {
@@ -160,7 +170,9 @@ bool PhysicsWorld::canStepMove(const BodyState& state) {
 void PhysicsWorld::bodyChanged(const BodyState& state) {
     if (state.slot >= bodies_.size() || bodies_[state.slot] != &state) return;
     isStepped_[state.slot] = canStepMove(state);
-    turns_[state.slot].node = state.body && !state.isGone ? state.node : nullptr;
+    const bool isMade = state.body && !state.isGone;
+    turns_[state.slot].node = isMade ? state.node : nullptr;
+    turns_[state.slot].body = isMade ? state.body : nullptr;
 }
 
 void PhysicsWorld::markMoved(BodyState& state) {
@@ -203,10 +215,16 @@ void PhysicsWorld::stir(b2Body& body) {
 void PhysicsWorld::step() {
     if (isRunning) announceEnded();
     if (!isRunning) return;
-    // Rotation is a plain member of the node, so nothing tells us when it is written.
-    for (std::size_t slot = 0; slot < turns_.size(); ++slot)
-        if (const Turn& turn = turns_[slot]; turn.node && turn.node->rotation != turn.lastRotation)
-            markMoved(*bodies_[slot]);
+    for (std::size_t slot = 0; slot < turns_.size(); ++slot) {
+        const Turn& turn = turns_[slot];
+        if (!turn.node) continue;
+        // Box2D's step walks its list of bodies from one to the next several times, and once drawing has
+        // pushed them out of the caches it would wait on memory for each in turn: asked for here, all at
+        // once, those waits overlap.
+        prefetchAll(turn.body);
+        // Rotation is a plain member of the node, so nothing tells us when it is written.
+        if (turn.node->rotation != turn.lastRotation) markMoved(*bodies_[slot]);
+    }
     walk([this] {
         box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
         areNonStaticBoxesStale_ = true;

@@ -161,10 +161,11 @@ private:
     /// By slot, beside `bodies_`: whether Box2D's step may move the body, so that copying its moves back
     /// passes over static and disabled bodies without reading them. Set by `bodyChanged`.
     std::vector<std::uint8_t> isStepped_;
-    /// By slot, beside `bodies_`: what the step's look for turned nodes needs, so that it reads each node
-    /// but none of the bodies' states. The node is null while Box2D holds no body for it.
+    /// By slot, beside `bodies_`: what the step reads of every body before it runs Box2D's, so that it
+    /// reads each node but none of the bodies' states. Both are null while Box2D holds no body for it.
     struct Turn {
         const Node* node = nullptr;
+        const b2Body* body = nullptr;
         double lastRotation = 0;
     };
     std::vector<Turn> turns_;
