@@ -38,12 +38,42 @@ int sectorAt(double angle) {
     return ((sector % kSectors) + kSectors) % kSectors;
 }
 
+/// Tells `visit` of each shape whose box in the broad phase meets `region` and whose node `accepts` takes,
+/// with the box around the shape itself: what a query of Box2D's tree finds, in another order, but read
+/// from the physics world's copies of the boxes, shapes and places, which a sweep reads anyway.
+template <class F>
+void forEachShapeIn(const PhysicsWorld::Proxies& proxies, const b2AABB& region,
+                    FunctionRef<bool(Node&)> accepts, F visit) {
+    constexpr std::size_t kBatch = PhysicsWorld::Proxies::kBoxBatch;
+    for (std::size_t first = 0; first < proxies.list.size(); first += kBatch) {
+        // Box2D's own test of a box against a query.
+        std::uint32_t marks[kBatch], anyMarked = 0;
+        for (std::size_t k = 0; k < kBatch; ++k) {
+            const std::size_t i = first + k;
+            anyMarked |= marks[k] = !(region.lowerBound.x - proxies.highX[i] > 0.0f) &
+                                    !(region.lowerBound.y - proxies.highY[i] > 0.0f) &
+                                    !(proxies.lowX[i] - region.upperBound.x > 0.0f) &
+                                    !(proxies.lowY[i] - region.upperBound.y > 0.0f);
+        }
+        if (!anyMarked) continue;
+        const std::size_t last = std::min(first + kBatch, proxies.list.size());
+        for (std::size_t i = first; i < last; ++i) {
+            if (!marks[i - first]) continue;
+            const PhysicsWorld::Proxy& proxy = proxies.list[i];
+            const BodyState& state = *proxy.state;
+            if (!state.isPresent() || !accepts(*state.node)) continue;
+            b2AABB box;
+            proxy.shape->ComputeAABB(&box, proxy.place, proxy.child);
+            visit(proxy, box);
+        }
+    }
+}
+
 }  // namespace
 
-// The shapes within a fan's reach, gathered from the physics world's copies of the broad phase's boxes,
-// shapes and places rather than by walking Box2D's tree and each fixture's body: the copies are what the
-// lines of sight have just swept, so they cost little to read again. Each ray ends at the least fraction that
-// any of the shapes in its slice gives, whatever the order in which they are tried.
+// The shapes within a fan's reach, gathered from the physics world's copies rather than by walking Box2D's
+// tree and each fixture's body. Each ray ends at the least fraction that any of the shapes in its slice
+// gives, whatever the order in which they are tried.
 struct RayFan::Shapes {
     /// What a cast against one shape needs, copied so that the 360 rays read one small array.
     struct Shape {
@@ -61,30 +91,10 @@ struct RayFan::Shapes {
                 FunctionRef<bool(Node&)> accepts) {
         near.clear();
         spans.clear();
-        constexpr std::size_t kBatch = PhysicsWorld::Proxies::kBoxBatch;
-        for (std::size_t first = 0; first < proxies.list.size(); first += kBatch) {
-            // Box2D's own test of a box against a query, as its tree makes it.
-            std::uint32_t marks[kBatch], anyMarked = 0;
-            for (std::size_t k = 0; k < kBatch; ++k) {
-                const std::size_t i = first + k;
-                anyMarked |= marks[k] = !(region.lowerBound.x - proxies.highX[i] > 0.0f) &
-                                        !(region.lowerBound.y - proxies.highY[i] > 0.0f) &
-                                        !(proxies.lowX[i] - region.upperBound.x > 0.0f) &
-                                        !(proxies.lowY[i] - region.upperBound.y > 0.0f);
-            }
-            if (!anyMarked) continue;
-            const std::size_t last = std::min(first + kBatch, proxies.list.size());
-            for (std::size_t i = first; i < last; ++i) {
-                if (!marks[i - first]) continue;
-                const PhysicsWorld::Proxy& proxy = proxies.list[i];
-                const BodyState& state = *proxy.state;
-                if (!state.isPresent() || !accepts(*state.node)) continue;
-                b2AABB box;
-                proxy.shape->ComputeAABB(&box, proxy.place, proxy.child);
-                near.push_back({proxy.shape, proxy.place, proxy.child});
-                spans.push_back(spanOf(box));
-            }
-        }
+        forEachShapeIn(proxies, region, accepts, [&](const PhysicsWorld::Proxy& proxy, const b2AABB& box) {
+            near.push_back({proxy.shape, proxy.place, proxy.child});
+            spans.push_back(spanOf(box));
+        });
         file();
     }
 
@@ -246,6 +256,15 @@ struct RegionQuery : b2QueryCallback {
     std::vector<const BodyState*> found;
 };
 
+/// The region in Box2D's terms, corners in order, or nothing for one that Box2D cannot take.
+std::optional<b2AABB> queryBox(const Bounds& region) {
+    if (!isUsable({region.xMin, region.yMin}) || !isUsable({region.xMax, region.yMax})) return std::nullopt;
+    b2AABB box;
+    box.lowerBound = toMetres(Vec2{std::min(region.xMin, region.xMax), std::min(region.yMin, region.yMax)});
+    box.upperBound = toMetres(Vec2{std::max(region.xMin, region.xMax), std::max(region.yMin, region.yMax)});
+    return box;
+}
+
 /// The boxes around the shapes of the active bodies that reach into `region` and whose nodes `accepts`
 /// takes, and with `fixtures` the fixture of each box.
 void gatherShapes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes,
@@ -273,15 +292,11 @@ void gatherShapes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::v
     };
     boxes.clear();
     if (fixtures) fixtures->clear();
-    if (!isUsable({region.xMin, region.yMin}) || !isUsable({region.xMax, region.yMax})) return;
-    b2AABB bounds;
-    bounds.lowerBound =
-        toMetres(Vec2{std::min(region.xMin, region.xMax), std::min(region.yMin, region.yMax)});
-    bounds.upperBound =
-        toMetres(Vec2{std::max(region.xMin, region.xMax), std::max(region.yMin, region.yMax)});
+    const std::optional<b2AABB> bounds = queryBox(region);
+    if (!bounds) return;
     Query query(accepts, boxes, fixtures);
     PhysicsWorld& world = physicsWorld();
-    world.walk([&] { world.box().QueryAABB(&query, bounds); });
+    world.walk([&] { world.box().QueryAABB(&query, *bounds); });
 }
 
 }  // namespace
@@ -504,7 +519,17 @@ bool isAnyInRegion(const Bounds& region, const Hook<bool(Node&)>& accepts) {
 }
 
 void shapeBoxes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes) {
-    gatherShapes(region, accepts, boxes, nullptr);
+    boxes.clear();
+    const std::optional<b2AABB> bounds = queryBox(region);
+    if (!bounds) return;
+    // From the copies, as a query of Box2D's tree would read every fixture and body on its way.
+    PhysicsWorld& world = physicsWorld();
+    world.walk([&] {
+        forEachShapeIn(world.proxies(), *bounds, accepts, [&](const PhysicsWorld::Proxy&, const b2AABB& box) {
+            const Vec2 low = toUnits(box.lowerBound), high = toUnits(box.upperBound);
+            boxes.push_back({low.x, low.y, high.x, high.y});
+        });
+    });
 }
 
 struct ShapesInArea::Fixtures {

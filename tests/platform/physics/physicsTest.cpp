@@ -286,6 +286,44 @@ TEST_F(Physics, ShapesGatheredOnceReachTheRegionsInWhichAQueryFindsThem) {
     EXPECT_GT(missed, 200);
 }
 
+TEST_F(Physics, TheBoxesOfShapesInARegionAreThoseThatBox2DsTreeFindsAsShapesComeAndGo) {
+    std::vector<Ref<Shape>> things = scatterBoxes(50, true);
+    const auto solid = [](Node& node) { return !node.body().isSensor(); };
+    const auto compare = [&](const char* when) {
+        for (const Bounds region :
+             {Bounds{-260, -200, 260, 200}, Bounds{-40, -30, 70, 45}, Bounds{150, 90, 40, 10}}) {
+            // The shapes gathered once for the path finder still come from a query of Box2D's tree.
+            const auto sorted = [](std::vector<Bounds> boxes) {
+                std::ranges::sort(boxes, {}, [](const Bounds& box) {
+                    return std::tuple(box.xMin, box.yMin, box.xMax, box.yMax);
+                });
+                return boxes;
+            };
+            std::vector<Bounds> boxes;
+            physics::shapeBoxes(region, solid, boxes);
+            const physics::ShapesInArea fromTree(region, solid);
+            const std::vector<Bounds> got = sorted(boxes), wanted = sorted(fromTree.boxes());
+            ASSERT_EQ(got.size(), wanted.size()) << when;
+            for (std::size_t i = 0; i < got.size(); ++i)
+                EXPECT_TRUE(got[i].xMin == wanted[i].xMin && got[i].yMin == wanted[i].yMin &&
+                            got[i].xMax == wanted[i].xMax && got[i].yMax == wanted[i].yMax)
+                    << when << ' ' << i;
+            EXPECT_FALSE(got.empty()) << when;
+        }
+    };
+    step();
+    compare("at first");
+    things[2]->setPosition(0, 10);
+    things[9]->rotation += 40;
+    compare("with one moved and, before the step, another turned");
+    for (int i = 0; i < 50; i += 6) things[i]->body().setActive(false);
+    things[7]->remove();
+    things.push_back(wall(-10, 20));
+    compare("with some switched off, one gone and one more");
+    step();
+    compare("after the step");
+}
+
 TEST_F(Physics, AFanOfRaysFindsExactlyWhatEachRayFindsAlone) {
     // Boxes all around, turned and overlapping, one over the fan's point, one too far, one that the filter
     // passes over and one that is switched off.
