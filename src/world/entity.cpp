@@ -23,6 +23,12 @@ void setFillOffsetY(Node* picture, double offset) {
     forEachShape(picture, [offset](Shape& shape) { shape.fill.y = offset; });
 }
 
+/// Where an overridden name falls in `Entity::overriddenNames_`.
+std::uint64_t nameBit(std::string_view name) {
+    const std::size_t letter = name.empty() ? 0 : static_cast<unsigned char>(name.front());
+    return std::uint64_t{1} << ((name.size() * 7 + letter) % 64);
+}
+
 }  // namespace
 
 Entity::Entity(Node* picture) {
@@ -37,6 +43,7 @@ void Entity::setNode(Node* picture) {
     if (node_ && node_->owner == this) node_->owner = nullptr;
     node_ = picture;
     sprite_ = dynamic_cast<SmartSprite*>(picture);
+    firstLayer_ = sprite_ ? sprite_->strato1() : nullptr;
     if (picture) picture->owner = this;
     if (Level* scene = currentLevel()) scene->picturesChanged();
 }
@@ -59,6 +66,7 @@ ListenerId Entity::passThrough(Hook<bool(Entity&)> test) {
 }
 
 const Hook<void(Action)>* Entity::findOverride(std::string_view name) const {
+    if (!(overriddenNames_ & nameBit(name))) return nullptr;
     for (const auto& [overridden, replacement] : animations_)
         if (overridden == name) return &replacement;
     return nullptr;
@@ -68,7 +76,7 @@ void Entity::play(std::string_view name, Action onEnd) {
     // The hook holds its function while it runs, so the list may change under the call.
     if (const Hook<void(Action)>* replacement = findOverride(name))
         (*replacement)(std::move(onEnd));
-    else if (sprite_)
+    else if (sprite_ && name != currentAnimation())  // The current one plays on as it is.
         sprite_->play(name, std::move(onEnd));
 }
 
@@ -77,7 +85,11 @@ bool Entity::hasAnimation(std::string_view name) const {
 }
 
 bool Entity::isPlaying(std::string_view name) const {
-    return sprite_ && sprite_->currSeq() == name;
+    return sprite_ && currentAnimation() == name;
+}
+
+const std::string& Entity::currentAnimation() const {
+    return firstLayer_->sequence();
 }
 
 void Entity::overrideAnimation(std::string name, Hook<void(Action)> replacement) {
@@ -89,6 +101,8 @@ void Entity::overrideAnimation(std::string name, Hook<void(Action)> replacement)
     } else {
         animations_.emplace_back(std::move(name), std::move(replacement));
     }
+    overriddenNames_ = 0;
+    for (const auto& [overridden, _] : animations_) overriddenNames_ |= nameBit(overridden);
 }
 
 void Entity::aliasAnimation(std::string name, std::string sequence) {

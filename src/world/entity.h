@@ -2,6 +2,7 @@
 // The level owns its entities until teardown, so a plain pointer to one is good for the whole level.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ namespace mirefall {
 class Enemy;
 class Figure;
 class SmartSprite;
+class Sprite;
 
 /// A wall, roof or tall thing that lets the hero show through while he is behind it.
 struct Fading {
@@ -116,6 +118,8 @@ public:
     /// Whether `play` knows the name, from the sheet or as an override.
     bool hasAnimation(std::string_view name) const;
     bool isPlaying(std::string_view name) const;
+    /// The sheet's current animation. Only for an entity whose picture is a smart sprite.
+    const std::string& currentAnimation() const;
     /// Has `play(name)` do something else; an empty hook gives the name back to the sheet.
     void overrideAnimation(std::string name, Hook<void(Action onEnd)> replacement);
     /// Has `play(name)` start the sheet's `sequence`.
@@ -158,7 +162,14 @@ protected:
 private:
     const Hook<void(Action)>* findOverride(std::string_view name) const;
 
+    /// A bit for each overridden name, by its length and first letter (`nameBit`): figures play an animation
+    /// on nearly every frame, and a name whose bit is clear is not looked for in `animations_`, whose items
+    /// lie in other cache lines.
+    std::uint64_t overriddenNames_ = 0;
     SmartSprite* sprite_ = nullptr;
+    /// The smart sprite's first layer, whose sequence is the current animation: figures ask for it many
+    /// times a frame, and reading it here spares them the smart sprite's own cache line.
+    Sprite* firstLayer_ = nullptr;
     std::map<std::string, Hook<void(const ScriptArgs&)>, std::less<>> methods_;
     /// The overridden animations. A figure has a few at most and `play` looks here on every frame, so they
     /// lie side by side in one list rather than in the nodes of a tree.

@@ -80,15 +80,15 @@ bool Figure::isFaceing(const Entity& target) const {
 }
 
 bool Figure::isTurning() const {
-    return util::isContained(kTurning, sprite()->currSeq());
+    return util::isContained(kTurning, currentAnimation());
 }
 
 bool Figure::isRunning() const {
-    return util::isContained(kRunning, sprite()->currSeq());
+    return util::isContained(kRunning, currentAnimation());
 }
 
 bool Figure::isMoving() const {
-    return isRunning() || util::isContained(kOtherMoves, sprite()->currSeq());
+    return isRunning() || util::isContained(kOtherMoves, currentAnimation());
 }
 
 bool Figure::invokeMethod(std::string_view name, const ScriptArgs& args) {

@@ -1,4 +1,6 @@
 // The frame list, script commands, figures and the level's small services.
+#include <set>
+
 #include "support/levelFixture.h"
 
 namespace mirefall {
@@ -149,6 +151,34 @@ TEST_F(LevelTest, AnOverriddenAnimationStandsInForTheSheetsUntilItIsTakenAway) {
     zombie.play("amble");
     EXPECT_TRUE(zombie.isPlaying("stay"));
     EXPECT_THAT(heard, ElementsAre("second", "shrug"));
+}
+
+TEST_F(LevelTest, EveryOverriddenNameIsFoundWhateverElseIsAddedOrTakenAway) {
+    Figure& zombie = addZombie({});
+    // Names of many lengths and first letters, so that several share a bit of the figure's filter.
+    std::vector<std::string> names;
+    for (int i = 0; i < 90; ++i)
+        names.push_back(concat(std::string(i % 9 + 1, static_cast<char>('a' + i % 23)), i));
+    std::set<std::string> overridden;
+    const auto expectFound = [&](std::string_view when) {
+        for (const std::string& name : names)
+            ASSERT_EQ(zombie.hasAnimation(name), overridden.contains(name)) << name << " " << when;
+    };
+    for (std::size_t i = 0; i < names.size(); i += 2) {
+        zombie.overrideAnimation(names[i], [](Action) {});
+        overridden.insert(names[i]);
+    }
+    expectFound("after adding");
+    for (std::size_t i = 0; i < names.size(); i += 3) {
+        zombie.overrideAnimation(names[i], {});
+        overridden.erase(names[i]);
+    }
+    expectFound("after taking some away");
+    for (std::size_t i = 1; i < names.size(); i += 4) {
+        zombie.aliasAnimation(names[i], "stay");
+        overridden.insert(names[i]);
+    }
+    expectFound("after aliasing");
 }
 
 TEST_F(LevelTest, ANoiseDrawsZombiesForEightSeconds) {

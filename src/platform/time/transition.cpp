@@ -15,6 +15,7 @@ namespace {
 
 /// A node, its fill and its corners are cancelled separately.
 enum class Subject : std::uint8_t { node, fill, corners };
+constexpr std::size_t kSubjects = 3;
 
 /// How a channel reaches its number: in place, through one of the node's setters, or through functions.
 enum class Reach : std::uint8_t { member, x, y, width, height, hooks };
@@ -129,8 +130,9 @@ struct alignas(64) TransitionState : Scheduled {
 namespace {
 
 struct Transitions {
-    /// Spares the many nodes without a transition a walk of the list when they are removed.
-    std::unordered_map<const Node*, int> countByNode;
+    /// How many transitions each node has, by subject. It spares the many nodes without one a walk of the
+    /// list when they are removed, and a node that has some only the walks for the subjects it has.
+    std::unordered_map<const Node*, std::array<int, kSubjects>> countByNode;
     Schedule<TransitionState> schedule;
 };
 
@@ -149,7 +151,7 @@ Transition start(Node* node, Subject subject, const AnyTween& timing, Channels&&
     state->channelCount = channels.count;
     state->hooked = std::move(channels.hooked);
     state->onComplete = std::move(onComplete);
-    ++runState<Transitions>().countByNode[node];
+    ++runState<Transitions>().countByNode[node][static_cast<int>(subject)];
     schedule().add(state);
     return Transition(state);
 }
@@ -162,7 +164,9 @@ Transition neverCompleting() {
 
 void forEachOf(const Node* node, Subject subject, void (Scheduled::*action)()) {
     Transitions* all = existingRunState<Transitions>();
-    if (!all || !all->countByNode.contains(node)) return;
+    if (!all) return;
+    const auto counts = all->countByNode.find(node);
+    if (counts == all->countByNode.end() || counts->second[static_cast<int>(subject)] == 0) return;
     all->schedule.forEach([&](TransitionState& state) {
         if (state.node == node && state.subject == subject) (state.*action)();
     });
@@ -173,7 +177,9 @@ void forEachOf(const Node* node, Subject subject, void (Scheduled::*action)()) {
 void TransitionState::dropCallbacks() {
     if (!node) return;
     auto& counts = runState<Transitions>().countByNode;
-    if (--counts[node] == 0) counts.erase(node);
+    std::array<int, kSubjects>& ofNode = counts[node];
+    --ofNode[static_cast<int>(subject)];
+    if (ofNode == std::array<int, kSubjects>{}) counts.erase(node);
     const Ref<Node> last = std::move(node);
     channelCount = 0;
     if (isWriting)
