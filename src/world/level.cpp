@@ -74,7 +74,7 @@ void Level::close() {
     if (contenitorediTutto) contenitorediTutto->remove();
     for (std::size_t i = 0; i < entities_.size(); ++i)
         if (Node* picture = entities_[i]->node()) picture->remove();
-    onFrameT_.clear();
+    for (FrameStep& step : onFrameT_) dropFrameStep(step);
 
     if (Current* current = existingRunState<Current>(); current && current->level == this)
         current->level = nullptr;
@@ -108,7 +108,7 @@ std::size_t Level::nextStateSlot() {
     return slots++;
 }
 
-FrameEntryId Level::addFrameEntry(Action step, FrameEntry kind) {
+FrameEntryId Level::addFrameEntry(std::function<void()> step, FrameEntry kind) {
     onFrameT_.push_back({++lastFrameEntry_, kind, std::move(step)});
     return lastFrameEntry_;
 }
@@ -116,7 +116,14 @@ FrameEntryId Level::addFrameEntry(Action step, FrameEntry kind) {
 void Level::rimuoviMetodoFrame(FrameEntryId entry) {
     // Only emptied here, so that a pass that is under way skips nobody else.
     const auto found = std::ranges::lower_bound(onFrameT_, entry, {}, &FrameStep::id);
-    if (found != onFrameT_.end() && found->id == entry) std::exchange(found->run, nullptr);
+    if (found != onFrameT_.end() && found->id == entry) dropFrameStep(*found);
+}
+
+void Level::dropFrameStep(FrameStep& step) {
+    if (step.id == runningFrameEntry_ && step.run)
+        isRunningDropped_ = true;
+    else
+        step.run = nullptr;
 }
 
 void Level::runFrameEntries() {
@@ -125,7 +132,11 @@ void Level::runFrameEntries() {
         const bool isStoppable = onFrameT_[i].kind == FrameEntry::stoppable;
         // One removed during this pass is an empty slot, and an empty slot lets no dialogue end.
         if (!onFrameT_[i].run || (isStoppable && util::isPausedOrCongelato())) continue;
-        onFrameT_[i].run();
+        FrameStep& step = onFrameT_[i];
+        runningFrameEntry_ = step.id;
+        step.run();
+        runningFrameEntry_ = 0;
+        if (std::exchange(isRunningDropped_, false)) step.run = nullptr;
         if (isStoppable && onTermineConversazione && !isClosed_)
             util::makeTimer(kEndOfDialogueDelay,
                             [hook = std::exchange(onTermineConversazione, nullptr)] { hook(); });

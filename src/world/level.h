@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -157,7 +159,7 @@ public:
     }
 
     /// Runs `step` on every frame from the next on; a stoppable one not while paused or frozen.
-    FrameEntryId addFrameEntry(Action step, FrameEntry kind = FrameEntry::stoppable);
+    FrameEntryId addFrameEntry(std::function<void()> step, FrameEntry kind = FrameEntry::stoppable);
     void rimuoviMetodoFrame(FrameEntryId entry);
     void runFrameEntries();
     /// The level has been left, and nothing of it is to run any more.
@@ -264,16 +266,24 @@ private:
     struct FrameStep {
         FrameEntryId id;
         FrameEntry kind;
-        Action run;  ///< Empty once it was removed.
+        std::function<void()> run;  ///< Empty once it was removed.
     };
+
+    /// Empties the step, or, while it is the one running, marks it to be emptied once its call returns.
+    void dropFrameStep(FrameStep& step);
 
     static std::size_t nextStateSlot();
 
     std::vector<std::unique_ptr<Entity>> entities_;
     std::uint64_t picturesVersion_ = 0;
     std::vector<std::shared_ptr<void>> states_;
-    std::vector<FrameStep> onFrameT_;
+    /// The steps lie in the list itself rather than each behind a pointer of its own: the pass calls every
+    /// one on every frame, and a step of a few words then costs no cache line of its own. A deque, so that a
+    /// step added during the pass leaves the running one where it is.
+    std::deque<FrameStep> onFrameT_;
     FrameEntryId lastFrameEntry_ = 0;
+    FrameEntryId runningFrameEntry_ = 0;
+    bool isRunningDropped_ = false;
     bool isClosed_ = false;
 };
 

@@ -12,10 +12,13 @@ using testing::ElementsAre;
 TEST_F(LevelTest, FrameListMayChangeWhileItRuns) {
     std::string ran;
     FrameEntryId first = 0;
-    first = level().addFrameEntry([&] {
-        ran += 'a';
+    // A step that removes itself keeps what it holds until it returns, while steps added behind it grow
+    // the list.
+    first = level().addFrameEntry([&, letter = std::string(40, 'a')] {
         level().rimuoviMetodoFrame(first);
+        for (int i = 0; i < 600; ++i) level().addFrameEntry(nullptr);
         level().addFrameEntry([&] { ran += 'c'; });
+        ran += letter.substr(0, 1);
     });
     level().addFrameEntry([&] { ran += 'b'; });
     step(2);
