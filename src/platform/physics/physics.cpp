@@ -266,12 +266,12 @@ std::optional<b2AABB> queryBox(const Bounds& region) {
 }
 
 /// The boxes around the shapes of the active bodies that reach into `region` and whose nodes `accepts`
-/// takes, and with `fixtures` the fixture of each box.
+/// takes, and the fixture of each box.
 void gatherShapes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes,
-                  std::vector<const b2Fixture*>* fixtures) {
+                  std::vector<const b2Fixture*>& fixtures) {
     struct Query : b2QueryCallback {
         Query(FunctionRef<bool(Node&)> accepts, std::vector<Bounds>& boxes,
-              std::vector<const b2Fixture*>* fixtures)
+              std::vector<const b2Fixture*>& fixtures)
             : accepts(accepts), boxes(boxes), fixtures(fixtures) {}
         bool ReportFixture(b2Fixture* fixture) override {
             const BodyState& state = stateOf(fixture);
@@ -282,16 +282,16 @@ void gatherShapes(const Bounds& region, FunctionRef<bool(Node&)> accepts, std::v
                 shape.ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
                 const Vec2 low = toUnits(box.lowerBound), high = toUnits(box.upperBound);
                 boxes.push_back({low.x, low.y, high.x, high.y});
-                if (fixtures) fixtures->push_back(fixture);
+                fixtures.push_back(fixture);
             }
             return true;
         }
         FunctionRef<bool(Node&)> accepts;
         std::vector<Bounds>& boxes;
-        std::vector<const b2Fixture*>* fixtures;
+        std::vector<const b2Fixture*>& fixtures;
     };
     boxes.clear();
-    if (fixtures) fixtures->clear();
+    fixtures.clear();
     const std::optional<b2AABB> bounds = queryBox(region);
     if (!bounds) return;
     Query query(accepts, boxes, fixtures);
@@ -538,7 +538,7 @@ struct ShapesInArea::Fixtures {
 
 ShapesInArea::ShapesInArea(const Bounds& area, FunctionRef<bool(Node&)> accepts)
     : fixtures_(std::make_unique<Fixtures>()) {
-    gatherShapes(area, accepts, boxes_, &fixtures_->ofBox);
+    gatherShapes(area, accepts, boxes_, fixtures_->ofBox);
 }
 
 ShapesInArea::~ShapesInArea() = default;
