@@ -56,7 +56,8 @@ private:
     Ref<Node> node_;
 };
 
-class Entity : public NodeOwner,
+class Entity : public KeptInBlocks,
+               public NodeOwner,
                public Presence,
                public Vitals,
                public Roles,

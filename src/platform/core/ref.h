@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <utility>
 
+#include "platform/core/blocks.h"
+
 namespace mirefall {
 
-class RefCounted {
+class RefCounted : public KeptInBlocks {
 public:
     RefCounted() = default;
     RefCounted(const RefCounted&) = delete;

@@ -1,8 +1,6 @@
 #include "platform/time/task.h"
 
-#include <array>
-#include <new>
-
+#include "platform/core/blocks.h"
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/time/outcome.h"
@@ -64,50 +62,13 @@ bool Until::await_suspend(std::coroutine_handle<> waiting) {
     return true;
 }
 
-namespace {
-
-/// Routines are short and many: a crowd's thinking starts and ends thousands of them a second, and the
-/// general allocator keeps only a few blocks of one size at hand. So a routine's frame is
-/// kept, when it ends, for the next routine of its size (in steps of `kFrameStep`), the last one freed going
-/// first as it is the likeliest to be in the cache. The lists belong to the thread rather than to a run, as
-/// a routine may outlive the run that made it; they hold at most as many frames as were ever alive at once.
-/// Under the address sanitizer every frame goes back to the allocator, so that a use after the end shows.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kKeepsFrames = false;
-#elif defined(__has_feature)
-constexpr bool kKeepsFrames = !__has_feature(address_sanitizer);
-#else
-constexpr bool kKeepsFrames = true;
-#endif
-constexpr std::size_t kFrameStep = 64, kKeptSizes = 32;
-
-struct FreeFrame {
-    FreeFrame* next;
-};
-
-thread_local std::array<FreeFrame*, kKeptSizes> freeFrames{};
-
-bool isKept(std::size_t size) {
-    return kKeepsFrames && size <= kKeptSizes * kFrameStep;
-}
-
-FreeFrame*& freeFramesOf(std::size_t size) {
-    return freeFrames[(size - 1) / kFrameStep];
-}
-
-}  // namespace
-
+// Routines are short and many: a crowd's thinking starts and ends thousands of them a second.
 void* Routine::promise_type::operator new(std::size_t size) {
-    if (!isKept(size)) return ::operator new(size);
-    FreeFrame*& first = freeFramesOf(size);
-    if (!first) return ::operator new((size + kFrameStep - 1) / kFrameStep * kFrameStep);
-    return std::exchange(first, first->next);
+    return blocks::take(size);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    if (!isKept(size)) return ::operator delete(frame);
-    FreeFrame*& first = freeFramesOf(size);
-    first = new (frame) FreeFrame{first};
+    blocks::give(frame, size);
 }
 
 Routine::~Routine() {

@@ -64,7 +64,7 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
-        /// Frames are kept for the next routine of their size: see task.cpp.
+        /// Frames are kept for the next routine of their size (see platform/core/blocks.h).
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;
 

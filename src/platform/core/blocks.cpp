@@ -1,0 +1,80 @@
+#include "platform/core/blocks.h"
+
+#include <array>
+#include <utility>
+
+namespace mirefall::blocks {
+
+namespace {
+
+constexpr std::size_t kSlabSize = 64 * 1024, kSizes = kLargest / kStep;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+/// Trivially destroyed, so that a thread's end leaves its blocks to whoever still holds them.
+struct Lists {
+    std::array<FreeBlock*, kSizes> free;
+    std::array<char*, kSizes> slab;  ///< Where the next new block of each size is carved.
+    std::array<std::size_t, kSizes> left;
+};
+
+thread_local Lists lists{};
+
+bool isKept(std::size_t size) {
+    return kIsKeeping && size > 0 && size <= kLargest;
+}
+
+std::size_t sizeIndex(std::size_t size) {
+    return (size - 1) / kStep;
+}
+
+/// A kept block's size is a multiple of its alignment: its slab is aligned to a cache line and its blocks
+/// follow one another, so each lies at a multiple of its size from the slab's start.
+std::size_t alignedSize(std::size_t size, std::align_val_t alignment) {
+    const auto align = static_cast<std::size_t>(alignment);
+    return (size + align - 1) / align * align;
+}
+
+bool isKept(std::size_t size, std::align_val_t alignment) {
+    return static_cast<std::size_t>(alignment) <= kMostAligned && isKept(alignedSize(size, alignment));
+}
+
+}  // namespace
+
+void* take(std::size_t size) {
+    if (!isKept(size)) return ::operator new(size);
+    const std::size_t index = sizeIndex(size);
+    if (FreeBlock* first = lists.free[index]) {
+        lists.free[index] = first->next;
+        return first;
+    }
+    const std::size_t bytes = (index + 1) * kStep;
+    if (lists.left[index] < bytes) {
+        lists.slab[index] = static_cast<char*>(::operator new (kSlabSize, std::align_val_t{kMostAligned}));
+        lists.left[index] = kSlabSize;
+    }
+    lists.left[index] -= bytes;
+    return std::exchange(lists.slab[index], lists.slab[index] + bytes);
+}
+
+void* take(std::size_t size, std::align_val_t alignment) {
+    if (!isKept(size, alignment)) return ::operator new(size, alignment);
+    return take(alignedSize(size, alignment));
+}
+
+void give(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (!isKept(size)) return ::operator delete(block);
+    FreeBlock*& first = lists.free[sizeIndex(size)];
+    first = new (block) FreeBlock{first};
+}
+
+void give(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+    if (!block) return;
+    if (!isKept(size, alignment)) return ::operator delete(block, alignment);
+    give(block, alignedSize(size, alignment));
+}
+
+}  // namespace mirefall::blocks

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "platform/core/blocks.h"
+#include "platform/core/ref.h"
+
+namespace mirefall {
+namespace {
+
+std::uintptr_t addressOf(const void* block) {
+    return reinterpret_cast<std::uintptr_t>(block);
+}
+
+TEST(Blocks, OfOneSizeLieSideBySideAndAFreedOneGoesFirst) {
+    if (!blocks::kIsKeeping) GTEST_SKIP() << "blocks come from the general allocator here";
+    // A thread of its own starts with no blocks at hand, whatever this one has freed before.
+    std::thread([] {
+        // One size of each step, as those of a step share their blocks.
+        for (const std::size_t size : {1UL, 40UL, 200UL, 2560UL, blocks::kLargest}) {
+            const std::size_t step = (size + blocks::kStep - 1) / blocks::kStep * blocks::kStep;
+            void* first = blocks::take(size);
+            void* second = blocks::take(size);
+            void* third = blocks::take(size);
+            EXPECT_EQ(addressOf(second), addressOf(first) + step) << size;
+            EXPECT_EQ(addressOf(third), addressOf(second) + step) << size;
+            blocks::give(second, size);
+            EXPECT_EQ(blocks::take(size), second) << size;
+            for (void* block : {first, second, third}) blocks::give(block, size);
+        }
+    }).join();
+}
+
+// Blocks alive at once never overlap, however sizes are taken and given back in between.
+TEST(Blocks, AliveAtOnceHaveMemoryOfTheirOwn) {
+    struct Held {
+        unsigned char* block;
+        std::size_t size;
+        unsigned char mark;
+    };
+    std::vector<Held> alive;
+    const auto takeOne = [&](std::size_t size) {
+        auto* block = static_cast<unsigned char*>(blocks::take(size));
+        const auto mark = static_cast<unsigned char>(alive.size() * 7 + 1);
+        std::memset(block, mark, size);
+        alive.push_back({block, size, mark});
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < 300; ++i) takeOne(1 + (i * 37 + round * 11) % (blocks::kLargest + 200));
+        for (std::size_t i = alive.size(); i-- > 0;)
+            if (i % 3 == static_cast<std::size_t>(round)) {
+                blocks::give(alive[i].block, alive[i].size);
+                alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+    }
+    for (const Held& held : alive) {
+        for (std::size_t i = 0; i < held.size; ++i)
+            if (held.block[i] != held.mark) FAIL() << "a block of " << held.size << " bytes was overwritten";
+        blocks::give(held.block, held.size);
+    }
+}
+
+TEST(Blocks, KeepTheAlignmentAskedFor) {
+    for (const std::size_t alignment : {32UL, 64UL, 128UL})
+        for (const std::size_t size : {8UL, 40UL, 64UL, 96UL, 300UL, blocks::kLargest}) {
+            const std::align_val_t align{alignment};
+            std::vector<void*> taken;
+            for (int i = 0; i < 5; ++i) {
+                taken.push_back(blocks::take(size, align));
+                EXPECT_EQ(addressOf(taken.back()) % alignment, 0U) << size << " at " << alignment;
+            }
+            // Plain blocks of the same size mixed in move none of the aligned ones off their alignment.
+            void* plain = blocks::take((size + alignment - 1) / alignment * alignment);
+            blocks::give(taken[2], size, align);
+            taken[2] = blocks::take(size, align);
+            EXPECT_EQ(addressOf(taken[2]) % alignment, 0U) << size << " at " << alignment;
+            blocks::give(plain, (size + alignment - 1) / alignment * alignment);
+            for (void* block : taken) blocks::give(block, size, align);
+        }
+}
+
+struct alignas(64) Lined : RefCounted {
+    int value = 3;
+};
+
+TEST(Blocks, MakeCountedObjectsWithTheirAlignment) {
+    std::vector<Ref<Lined>> made;
+    for (int i = 0; i < 20; ++i) made.push_back(makeRef<Lined>());
+    for (const Ref<Lined>& each : made) {
+        EXPECT_EQ(addressOf(each.get()) % 64, 0U);
+        EXPECT_EQ(each->value, 3);
+    }
+}
+
+}  // namespace
+}  // namespace mirefall
