@@ -8,16 +8,19 @@ namespace mirefall::blocks {
 namespace {
 
 constexpr std::size_t kSlabSize = 64 * 1024, kSizes = kLargest / kStep;
+static_assert(kStep % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0 && kMostAligned % kStep == 0);
 
 struct FreeBlock {
     FreeBlock* next;
 };
 
-/// Trivially destroyed, so that a thread's end leaves its blocks to whoever still holds them.
+/// A thread's own, so that a block given back on another thread than the one that took it joins the lists
+/// of the thread that gives it. Trivially destroyed, so that a thread's end leaves its blocks to whoever
+/// still holds them; those its lists hold then are not used again.
 struct Lists {
     std::array<FreeBlock*, kSizes> free;
-    std::array<char*, kSizes> slab;  ///< Where the next new block of each size is carved.
-    std::array<std::size_t, kSizes> left;
+    std::array<char*, kSizes> slab;        ///< Where the next new block of each size is carved.
+    std::array<std::size_t, kSizes> left;  ///< Bytes left in that slab.
 };
 
 thread_local Lists lists{};
@@ -30,8 +33,9 @@ std::size_t sizeIndex(std::size_t size) {
     return (size - 1) / kStep;
 }
 
-/// A kept block's size is a multiple of its alignment: its slab is aligned to a cache line and its blocks
-/// follow one another, so each lies at a multiple of its size from the slab's start.
+/// A block lies at a multiple of its size from the start of its slab, which is aligned to a cache line. So a
+/// plain block, its size a multiple of the step, has the general allocator's alignment, and an aligned one
+/// is kept in its size rounded up to its alignment.
 std::size_t alignedSize(std::size_t size, std::align_val_t alignment) {
     const auto align = static_cast<std::size_t>(alignment);
     return (size + align - 1) / align * align;
@@ -66,14 +70,15 @@ void* take(std::size_t size, std::align_val_t alignment) {
 
 void give(void* block, std::size_t size) noexcept {
     if (!block) return;
-    if (!isKept(size)) return ::operator delete(block);
+    // Sized, so that the address sanitizer reports a block given back with a size it was not taken with.
+    if (!isKept(size)) return ::operator delete(block, size);
     FreeBlock*& first = lists.free[sizeIndex(size)];
     first = new (block) FreeBlock{first};
 }
 
 void give(void* block, std::size_t size, std::align_val_t alignment) noexcept {
     if (!block) return;
-    if (!isKept(size, alignment)) return ::operator delete(block, alignment);
+    if (!isKept(size, alignment)) return ::operator delete(block, size, alignment);
     give(block, alignedSize(size, alignment));
 }
 

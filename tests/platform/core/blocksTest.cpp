@@ -49,6 +49,9 @@ TEST(Blocks, AliveAtOnceHaveMemoryOfTheirOwn) {
         alive.push_back({block, size, mark});
     };
     for (int round = 0; round < 3; ++round) {
+        for (const std::size_t edge :
+             {0UL, blocks::kStep, blocks::kStep + 1, blocks::kLargest, blocks::kLargest + 1})
+            takeOne(edge);
         for (std::size_t i = 0; i < 300; ++i) takeOne(1 + (i * 37 + round * 11) % (blocks::kLargest + 200));
         for (std::size_t i = alive.size(); i-- > 0;)
             if (i % 3 == static_cast<std::size_t>(round)) {
@@ -82,8 +85,35 @@ TEST(Blocks, KeepTheAlignmentAskedFor) {
         }
 }
 
+// A block given back on another thread serves that thread next.
+TEST(Blocks, CanBeGivenBackOnAnyThread) {
+    void* block = nullptr;
+    std::thread([&block] { block = blocks::take(72); }).join();
+    blocks::give(block, 72);
+    void* again = blocks::take(72);
+    if (blocks::kIsKeeping) EXPECT_EQ(again, block);
+    blocks::give(again, 72);
+}
+
+// What the address sanitizer has in place of the blocks' lists catches a block given back with a size that
+// it was not taken with, as a delete through a base without a virtual destructor would do.
+TEST(Blocks, GivenBackWithAnotherSizeAreCaughtUnderTheSanitizer) {
+    if (blocks::kIsKeeping) GTEST_SKIP() << "only the address sanitizer can see the size";
+    EXPECT_DEATH(blocks::give(blocks::take(40), 56), "new-delete-type-mismatch");
+    EXPECT_DEATH(blocks::give(blocks::take(40, std::align_val_t{64}), 56, std::align_val_t{64}),
+                 "new-delete-type-mismatch");
+}
+
 struct alignas(64) Lined : RefCounted {
     int value = 3;
+};
+
+struct Small : RefCounted {
+    int value = 1;
+};
+
+struct Large : Small {
+    char more[200] = {};
 };
 
 TEST(Blocks, MakeCountedObjectsWithTheirAlignment) {
@@ -93,6 +123,22 @@ TEST(Blocks, MakeCountedObjectsWithTheirAlignment) {
         EXPECT_EQ(addressOf(each.get()) % 64, 0U);
         EXPECT_EQ(each->value, 3);
     }
+}
+
+// A counted object dropped through its base goes back to the blocks of its own size, and its alignment.
+TEST(Blocks, TakeBackCountedObjectsWithTheSizeTheyWereMadeWith) {
+    Ref<Small> large = makeRef<Large>();
+    void* const largeBlock = dynamic_cast<void*>(large.get());
+    large = nullptr;
+    void* const next = blocks::take(sizeof(Large));
+    if (blocks::kIsKeeping) EXPECT_EQ(next, largeBlock);
+    blocks::give(next, sizeof(Large));
+
+    Ref<RefCounted> lined = makeRef<Lined>();
+    void* const linedBlock = dynamic_cast<void*>(lined.get());
+    lined = nullptr;
+    const Ref<Lined> again = makeRef<Lined>();
+    if (blocks::kIsKeeping) EXPECT_EQ(again.get(), linedBlock);
 }
 
 }  // namespace
