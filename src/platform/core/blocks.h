@@ -40,7 +40,9 @@ void give(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
 namespace mirefall {
 
-/// A base whose objects, those of every class derived from it, are made in blocks.
+/// A base whose objects, those of every class derived from it, are made in blocks. Only `new` and `delete`
+/// go through them (`std::make_shared` and arrays use the general allocator), and a `delete` through a base
+/// must find a virtual destructor, which gives back the size the object was made with.
 struct KeptInBlocks {
     static void* operator new(std::size_t size) { return blocks::take(size); }
     static void* operator new(std::size_t size, std::align_val_t alignment) {
