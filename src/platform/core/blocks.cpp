@@ -70,15 +70,24 @@ void* take(std::size_t size, std::align_val_t alignment) {
 
 void give(void* block, std::size_t size) noexcept {
     if (!block) return;
-    // Sized, so that the address sanitizer reports a block given back with a size it was not taken with.
+        // Sized where the compiler has sized deletes, so that the address sanitizer reports a block given
+        // back with a size it was not taken with.
+#if __cpp_sized_deallocation
     if (!isKept(size)) return ::operator delete(block, size);
+#else
+    if (!isKept(size)) return ::operator delete(block);
+#endif
     FreeBlock*& first = lists.free[sizeIndex(size)];
     first = new (block) FreeBlock{first};
 }
 
 void give(void* block, std::size_t size, std::align_val_t alignment) noexcept {
     if (!block) return;
+#if __cpp_sized_deallocation
     if (!isKept(size, alignment)) return ::operator delete(block, size, alignment);
+#else
+    if (!isKept(size, alignment)) return ::operator delete(block, alignment);
+#endif
     give(block, alignedSize(size, alignment));
 }
 

@@ -99,6 +99,9 @@ TEST(Blocks, CanBeGivenBackOnAnyThread) {
 // it was not taken with, as a delete through a base without a virtual destructor would do.
 TEST(Blocks, GivenBackWithAnotherSizeAreCaughtUnderTheSanitizer) {
     if (blocks::kIsKeeping) GTEST_SKIP() << "only the address sanitizer can see the size";
+#if !__cpp_sized_deallocation
+    GTEST_SKIP() << "this compiler gives no size to delete";
+#endif
     EXPECT_DEATH(blocks::give(blocks::take(40), 56), "new-delete-type-mismatch");
     EXPECT_DEATH(blocks::give(blocks::take(40, std::align_val_t{64}), 56, std::align_val_t{64}),
                  "new-delete-type-mismatch");
