@@ -140,6 +140,9 @@ private:
 
     Node& node_;
     BodyState* state_ = nullptr;  ///< Owned by the world.
+    /// The state's `isActive`, kept here too: the nearby pass sets every body's on every frame, and this
+    /// answers it from the node's own line without reading the state.
+    bool isActive_ = true;
 };
 
 }  // namespace mirefall

@@ -132,6 +132,7 @@ TEST_F(Physics, EveryBodyThatTheStepMovesCarriesItsNodeAndEveryTurnedNodeItsBody
             const BodyState* state = PhysicsWorld::bodyOf(node.get());
             if (!state || !state->body) continue;
             EXPECT_EQ(physicsWorld().isStepped(state->slot), PhysicsWorld::canStepMove(*state)) << after;
+            EXPECT_EQ(node->body().isActive(), state->isActive) << after;
             const Vec2 units = toUnits(state->body->GetPosition());
             EXPECT_NEAR(node->x(), units.x, 1e-3) << after;
             EXPECT_NEAR(node->y(), units.y, 1e-3) << after;
