@@ -208,6 +208,10 @@ void Body::nodeMoved() {
     if (state_) physicsWorld().markMoved(*state_);
 }
 
+void Rotation::told() const {
+    physicsWorld().noteTurned(slot_);
+}
+
 void Body::placeNode(Vec2 position) {
     node_.position_ = position;
 }
