@@ -46,6 +46,9 @@ public:
     /// Left out of the sorting by depth; the pass over nearby things counts it near.
     bool skipZsorting = false;
     bool isBodyPaused = false;
+    /// Its frame entry sleeps while it lies far from the hero (`Level::sleepFrameEntry`), so whatever brings
+    /// it near wakes the level's sleeping entries.
+    bool sleepsWhileFar = false;
     int prossimoAggiornamento = 0;  ///< Passes until it is looked at again.
 
     /// Near the hero, or not far from it: worth a thought on every frame.
@@ -163,6 +166,16 @@ protected:
 private:
     const Hook<void(Action)>* findOverride(std::string_view name) const;
 
+    std::map<std::string, Hook<void(const ScriptArgs&)>, std::less<>> methods_;
+    bool shadowWasPaused_ = false;  ///< Before `pauseBody`.
+    double heightAfloat_ = 0;
+    /// The overridden animations. A figure has a few at most and `play` looks here on every frame, so they
+    /// lie side by side in one list rather than in the nodes of a tree.
+    std::vector<std::pair<std::string, Hook<void(Action)>>> animations_;
+
+    // What a figure's thinking asks of its animations on every frame comes last, beside the fields of walking
+    // that a figure puts first.
+
     /// A bit for each overridden name, by its length and first letter (`nameBit`): figures play an animation
     /// on nearly every frame, and a name whose bit is clear is not looked for in `animations_`, whose items
     /// lie in other cache lines.
@@ -171,12 +184,6 @@ private:
     /// The smart sprite's first layer, whose sequence is the current animation: figures ask for it many
     /// times a frame, and reading it here spares them the smart sprite's own cache line.
     Sprite* firstLayer_ = nullptr;
-    std::map<std::string, Hook<void(const ScriptArgs&)>, std::less<>> methods_;
-    /// The overridden animations. A figure has a few at most and `play` looks here on every frame, so they
-    /// lie side by side in one list rather than in the nodes of a tree.
-    std::vector<std::pair<std::string, Hook<void(Action)>>> animations_;
-    bool shadowWasPaused_ = false;  ///< Before `pauseBody`.
-    double heightAfloat_ = 0;
 };
 
 /// The entity whose picture this is, or null.

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/log/frameRate.h"
+#include "base/util/lastFew.h"
 #include "base/util/quadHeap.h"
 #include "base/util/version.h"
 #include "baseFixture.h"
@@ -40,6 +41,25 @@ TEST(QuadHeap, TakesOutWhatAPriorityQueueWould) {
     }
     for (; !plain.empty(); plain.pop(), heap.pop()) ASSERT_EQ(heap.top(), plain.top());
     EXPECT_TRUE(heap.empty());
+}
+
+TEST(LastFew, AnswersAsAVectorThatDropsItsOldest) {
+    util::LastFew<int, 3> few;
+    std::vector<int> plain;
+    // Pushes past the limit, pops down to empty and pushes again, as a zombie's trail goes.
+    for (const int step : {1, 2, 3, 4, 5, 0, 0, 6, 0, 0, 7, 8, 9, 10, 0}) {
+        if (step == 0) {
+            few.pop_back();
+            plain.pop_back();
+        } else {
+            if (plain.size() == 3) plain.erase(plain.begin());
+            few.push_back(step);
+            plain.push_back(step);
+        }
+        ASSERT_EQ(few.size(), plain.size()) << step;
+        ASSERT_EQ(few.empty(), plain.empty());
+        if (!plain.empty()) ASSERT_EQ(few.back(), plain.back()) << step;
+    }
 }
 
 TEST_F(UtilTest, PausingHoldsOnlyTheRegisteredTimersThatExist) {

@@ -18,7 +18,6 @@ constexpr double kHuntingSpeed = 3, kWanderStep = 0.3, kUnitsPerMetre = 30;
 constexpr double kAmbushMargin = 50, kSpotRadius = 10;
 constexpr Vec2 kJingleRange{200, 150}, kBaitRange{700, 300};
 constexpr int kStillThoughts = 20, kWakingVoices = 7;
-constexpr std::size_t kTrailLength = 3;
 
 Vec2 gapBetween(Vec2 a, Vec2 b) {
     return {std::abs(a.x - b.x), std::abs(a.y - b.y)};
@@ -60,9 +59,12 @@ Routine Zombie::step() {
     if (!isAwakeToThink()) co_return;
     if (isAttivo) extraSpeed = std::max(extraSpeed, kHuntingSpeed);
     if (!morto && !isNascosto) perceive();
-    if ((isAttivo || svegliando) && !isBoss && !morto && !std::exchange(feedbackAttivazione, true))
+    // Flags of its own first: `isBoss` lies in another cache line, and a hunter has long been announced.
+    if ((isAttivo || svegliando) && !feedbackAttivazione && !isBoss && !morto) {
+        feedbackAttivazione = true;
         announceWaking();
-    if (isAttivo) std::exchange(onAttivazione, nullptr)();
+    }
+    if (isAttivo && onAttivazione) std::exchange(onAttivazione, nullptr)();
     if (isOggettoVicino && isCamminando && !isTurning() && !isKnockedDown && !morto) co_return wander();
     if (classe == zombieClass::kRunner) loseStillHero();
     if (!isReadyToChase()) co_return;
@@ -177,10 +179,10 @@ std::optional<Target> Zombie::chooseTarget() {
         if (isWithin(position(), survivor->position(), toHero.x, toHero.y)) target = survivor;
     }
     allaRicercaDi_.reset();
-    if (!isBoss) target = followLures(target);
+    if (!level().attraenti.empty() && !isBoss) target = followLures(target);
 
     const bool isInvisible = target == &ch && ch.invisibile;
-    if (isBoss || !(target->isNascosto || isInvisible)) {
+    if (!(target->isNascosto || isInvisible) || isBoss) {
         recordPosition();
         patienceLeft_ = patience();
     } else if (survivor && survivor->isSuperstite) {
@@ -233,7 +235,6 @@ void Zombie::recordPosition() {
         const Vec2 gap = gapBetween(position(), trail_.back());
         if (std::max(gap.x, gap.y) <= 50 + 10 * classe) return;
     }
-    if (trail_.size() == kTrailLength) trail_.erase(trail_.begin());
     trail_.push_back(position());
 }
 

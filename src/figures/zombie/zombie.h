@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/util/lastFew.h"
 #include "platform/time/task.h"
 #include "world/figure.h"
 
@@ -45,9 +46,10 @@ public:
     void fermaTimer() override;
 
 private:
-    // What a thought reads on most frames. These come first, right after the hunting flags that end `Enemy`,
-    // so that a thought reads three neighbouring cache lines here rather than six scattered ones: once
-    // drawing has swept the caches, a crowd's thinking waits on memory far longer than it computes.
+    // What a thought reads on most frames, down to `allaRicercaDi_`. These come first, right after the
+    // hunting flags that end `Enemy`, so that a thought reads a few neighbouring cache lines here rather than
+    // many scattered ones: once drawing has swept the caches, a crowd's thinking waits on memory far longer
+    // than it computes.
     Routine thought_;
     bool contatoComeAttivo_ = false, isRestingFromAttack_ = false, hasDied_ = false;
 
@@ -60,15 +62,17 @@ public:
     bool sanoMode = false;  ///< Homes straight at its goal in place of staggering.
     Entity* inFaseAttacco = nullptr;  ///< What it touches and attacks.
     double maxSpeed = 10;
-
-private:
-    std::vector<Vec2> trail_;  ///< Where it has been while chasing, oldest first.
-    int patienceLeft_ = 0;     ///< Thoughts until it gives up on a hidden hero.
-
-public:
     std::string attackSeq1 = "attack1", attackSeq2 = "attack2";
     Action onAttivazione;  ///< Once, at its first thought while active.
 
+private:
+    /// Where it has been while chasing, oldest first, held in place: every thought that sees its target
+    /// compares its place with the last one.
+    util::LastFew<Vec2, 3> trail_;
+    int patienceLeft_ = 0;                 ///< Thoughts until it gives up on a hidden hero.
+    std::optional<Target> allaRicercaDi_;  ///< The lure or the spot that it goes for in place of the hero.
+
+public:
     // Its nature.
     bool strisciante = false;  ///< A crawler never climbs, falls only with `possoCadere`...
     bool possoCadere = false, apriPorte = false;  ///< ...and opens doors only with `apriPorte`.
@@ -130,7 +134,6 @@ private:
     std::string sheet_;
     double startX_ = 0;  ///< Where this leg of wandering began.
     int yDir_ = 1;
-    std::optional<Target> allaRicercaDi_;  ///< The lure or the spot that it goes for in place of the hero.
     int chFermoDa_ = 0;
     bool coolDownStrisciando_ = false, isJingling_ = false;
     Entity* carried_ = nullptr;

@@ -65,8 +65,8 @@ public:
     void translate(double dx, double dy) { setPosition(position_ + Vec2{dx, dy}); }
 
     double xScale = 1, yScale = 1;
-    double rotation = 0;  ///< Degrees, clockwise.
-    double alpha = 1;     ///< Clamped when drawn.
+    Rotation rotation;  ///< Degrees, clockwise.
+    double alpha = 1;   ///< Clamped when drawn.
     double anchorX = 0.5, anchorY = 0.5;
 
 private:
