@@ -21,8 +21,17 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
+# The release build is linked by lld, which puts the functions that a frame runs side by side at the start of
+# the code, in the order of cmake/frameCode.txt (see scripts/frameCode): a frame then touches about 30 pages of
+# the program's code instead of over a hundred, each a walk of the page tables when the caches are cold. A
+# function that the list lacks stays where the compiler put it. Other builds are linked by mold, the quickest.
+find_program(LLD ld.lld)
 find_program(MOLD mold)
-if(MOLD)
+if(LLD AND CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(MIREFALL_FRAME_CODE ${PROJECT_SOURCE_DIR}/cmake/frameCode.txt)
+    add_compile_options(-ffunction-sections)
+    add_link_options(-fuse-ld=lld LINKER:--symbol-ordering-file=${MIREFALL_FRAME_CODE},--no-warn-symbol-ordering)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

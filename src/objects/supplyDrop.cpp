@@ -214,6 +214,7 @@ private:
             if (!drop.exists()) return;
             drop.visual()->isVisible = true;
             drop.skipZsorting = drop.isOggettoVicino = true;
+            if (drop.sleepsWhileFar) level().wakeFrameEntries();
             drop.prossimoAggiornamento = 0;
             drop.node()->toFront();
             drop.visual()->toFront();

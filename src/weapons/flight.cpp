@@ -46,6 +46,7 @@ void Weapon::usa(double forzaX) {
     const std::optional<Target> target = level().illumina;
     if (!target) return;
     isUsing = true;
+    level().wakeFrameEntry(frameEntry_);
     ombraInPausa = false;
     soundMng::effetto("lancia").play(0.25);
     play("stay");

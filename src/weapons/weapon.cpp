@@ -53,6 +53,7 @@ Weapon::Weapon(const WeaponKind& kind, Record entry) : defTipo(kind) {
     // weapons lie far from the hero with nothing to do.
     Level& scene = level();
     frameEntry_ = scene.addFrameEntry([this] { metodoFrame(); }, FrameEntry::unstoppable);
+    sleepsWhileFar = true;
     node()->onRemoved.add([this, &scene] { scene.rimuoviMetodoFrame(std::exchange(frameEntry_, 0)); });
     if (!exists()) scene.rimuoviMetodoFrame(std::exchange(frameEntry_, 0));
 }
@@ -88,9 +89,13 @@ void Weapon::makeLure(int blows) {
 }
 
 void Weapon::metodoFrame() {
-    const Level& scene = level();
+    Level& scene = level();
     Hero* ch = scene.ch;
-    if (!ch || (scene.isReady && !isOggettoVicino && !isCarried() && !isUsing)) return;
+    if (!ch) return;
+    // Lying far off, it has nothing to do until it comes near, is taken up or is thrown, each of which wakes
+    // it: the pass then need not read it on every frame.
+    if (scene.isReady && !isOggettoVicino && !isCarried() && !isUsing)
+        return scene.sleepFrameEntry(frameEntry_);
     posiziona(*ch);
     if (canBePickedUp(*ch)) raccogli();
 }
@@ -109,6 +114,7 @@ void Weapon::raccogli() {
     soundMng::effetto("pickup").play(0.5);
     ch.isUp = true;
     ch.arma = this;
+    level().wakeFrameEntry(frameEntry_);
     ombraInPausa = true;
     maiRaccolto = false;
     posizioneInizialeY.reset();

@@ -46,6 +46,9 @@ public:
     /// Left out of the sorting by depth; the pass over nearby things counts it near.
     bool skipZsorting = false;
     bool isBodyPaused = false;
+    /// Its frame entry sleeps while it lies far from the hero (`Level::sleepFrameEntry`), so whatever brings
+    /// it near wakes the level's sleeping entries.
+    bool sleepsWhileFar = false;
     int prossimoAggiornamento = 0;  ///< Passes until it is looked at again.
 
     /// Near the hero, or not far from it: worth a thought on every frame.

@@ -109,17 +109,44 @@ std::size_t Level::nextStateSlot() {
 }
 
 FrameEntryId Level::addFrameEntry(std::function<void()> step, FrameEntry kind) {
-    onFrameT_.push_back({++lastFrameEntry_, kind, std::move(step)});
+    onFrameT_.push_back({++lastFrameEntry_, kind, false, std::move(step)});
     return lastFrameEntry_;
 }
 
 void Level::rimuoviMetodoFrame(FrameEntryId entry) {
     // Only emptied here, so that a pass that is under way skips nobody else.
+    if (FrameStep* step = findFrameStep(entry)) dropFrameStep(*step);
+}
+
+void Level::sleepFrameEntry(FrameEntryId entry) {
+    if (entry && entry == runningFrameEntry_) {
+        isRunningAsleep_ = true;
+    } else if (FrameStep* step = findFrameStep(entry); step && step->run && !step->isAsleep) {
+        step->isAsleep = true;
+        ++asleep_;
+    }
+}
+
+void Level::wakeFrameEntry(FrameEntryId entry) {
+    if (entry && entry == runningFrameEntry_) isRunningAsleep_ = false;
+    if (FrameStep* step = findFrameStep(entry); step && std::exchange(step->isAsleep, false)) --asleep_;
+}
+
+void Level::wakeFrameEntries() {
+    isRunningAsleep_ = false;
+    if (!asleep_) return;
+    for (FrameStep& step : onFrameT_)
+        if (step.isAsleep) step.isAsleep = false;
+    asleep_ = 0;
+}
+
+Level::FrameStep* Level::findFrameStep(FrameEntryId entry) {
     const auto found = std::ranges::lower_bound(onFrameT_, entry, {}, &FrameStep::id);
-    if (found != onFrameT_.end() && found->id == entry) dropFrameStep(*found);
+    return found != onFrameT_.end() && found->id == entry ? &*found : nullptr;
 }
 
 void Level::dropFrameStep(FrameStep& step) {
+    if (std::exchange(step.isAsleep, false)) --asleep_;
     if (step.id == runningFrameEntry_ && step.run)
         isRunningDropped_ = true;
     else
@@ -133,10 +160,19 @@ void Level::runFrameEntries() {
         // One removed during this pass is an empty slot, and an empty slot lets no dialogue end.
         if (!onFrameT_[i].run || (isStoppable && util::isPausedOrCongelato())) continue;
         FrameStep& step = onFrameT_[i];
-        runningFrameEntry_ = step.id;
-        step.run();
-        runningFrameEntry_ = 0;
-        if (std::exchange(isRunningDropped_, false)) step.run = nullptr;
+        // A sleeping one counts as one that ran and did nothing.
+        if (!step.isAsleep) {
+            runningFrameEntry_ = step.id;
+            step.run();
+            runningFrameEntry_ = 0;
+            const bool sleeps = std::exchange(isRunningAsleep_, false);
+            if (std::exchange(isRunningDropped_, false)) {
+                step.run = nullptr;
+            } else if (sleeps) {
+                step.isAsleep = true;
+                ++asleep_;
+            }
+        }
         if (isStoppable && onTermineConversazione && !isClosed_)
             util::makeTimer(kEndOfDialogueDelay,
                             [hook = std::exchange(onTermineConversazione, nullptr)] { hook(); });

@@ -119,7 +119,7 @@ struct Boost {
 
 /// Names an entry of the frame list; 0 names none.
 using FrameEntryId = int;
-enum class FrameEntry { stoppable, unstoppable };
+enum class FrameEntry : std::uint8_t { stoppable, unstoppable };
 
 class Level : public GameScene, public LevelLayers, public Makers, public LevelServices, public LevelEvents {
 public:
@@ -161,6 +161,13 @@ public:
     /// Runs `step` on every frame from the next on; a stoppable one not while paused or frozen.
     FrameEntryId addFrameEntry(std::function<void()> step, FrameEntry kind = FrameEntry::stoppable);
     void rimuoviMetodoFrame(FrameEntryId entry);
+    /// The entry has nothing to do until it is woken: the pass goes by it without calling it, and so without
+    /// reading what it would have looked at. One that sleeps while its entity lies far from the hero sets the
+    /// entity's `sleepsWhileFar`.
+    void sleepFrameEntry(FrameEntryId entry);
+    void wakeFrameEntry(FrameEntryId entry);
+    /// Wakes every sleeping entry: an entity that `sleepsWhileFar` has come near.
+    void wakeFrameEntries();
     void runFrameEntries();
     /// The level has been left, and nothing of it is to run any more.
     bool isClosed() const { return isClosed_; }
@@ -266,11 +273,14 @@ private:
     struct FrameStep {
         FrameEntryId id;
         FrameEntry kind;
+        bool isAsleep = false;
         std::function<void()> run;  ///< Empty once it was removed.
     };
 
     /// Empties the step, or, while it is the one running, marks it to be emptied once its call returns.
     void dropFrameStep(FrameStep& step);
+    /// Null for an entry that is not in the list.
+    FrameStep* findFrameStep(FrameEntryId entry);
 
     static std::size_t nextStateSlot();
 
@@ -284,6 +294,8 @@ private:
     FrameEntryId lastFrameEntry_ = 0;
     FrameEntryId runningFrameEntry_ = 0;
     bool isRunningDropped_ = false;
+    bool isRunningAsleep_ = false;  ///< It goes to sleep once its call returns.
+    std::size_t asleep_ = 0;
     bool isClosed_ = false;
 };
 

@@ -151,6 +151,26 @@ TEST_F(RunningLevel, WeaponsSpreadOverTheirFurnitureAndTheNearOnesFallWhenItIsBu
     EXPECT_TRUE(table.armi.empty());
 }
 
+// A weapon lying far off is not looked after, and is again as soon as it comes near or is taken up.
+TEST_F(RunningLevel, AFarWeaponCatchesUpOnceItComesNearOrIsTakenUp) {
+    enter(R"({"pavimento": {"w": 4000},
+              "armi": [{"tipo": "tv", "chiave": "near", "x": 1500, "y": 0},
+                       {"tipo": "tv", "chiave": "taken", "x": -1500, "y": 0}]})");
+    Arma &comesNear = *object("near").asArma(), &taken = *object("taken").asArma();
+    step(20);
+    comesNear.setPosition(comesNear.position() + Vec2{0, 20});
+    step(2);
+    EXPECT_NE(comesNear.immagine->position(), comesNear.position());
+    standAt({1300, 0});
+    EXPECT_EQ(comesNear.immagine->position(), comesNear.position());
+    EXPECT_EQ(hero().arma, nullptr);
+
+    taken.invoke("raccogli");
+    step(1);
+    EXPECT_EQ(hero().arma, &taken);
+    EXPECT_LT((taken.position() - hero().position()).length(), 10);
+}
+
 TEST_F(RunningLevel, EveryPowerHitPlaysOutAndAVioletDeathIsAnnouncedOnce) {
     enter(R"({"armi": [{"tipo": "tv", "chiave": "w", "x": 0, "y": 200}]})");
     Arma& weapon = *object("w").asArma();

@@ -45,6 +45,47 @@ TEST_F(LevelTest, PauseHoldsTimersStoppableEntriesAndTheEndOfADialogue) {
     EXPECT_THAT((std::array{stoppable, unstoppable, timers, endings}), ElementsAre(90, 180, 1, 1));
 }
 
+TEST_F(LevelTest, ASleepingEntryIsPassedByUntilItIsWoken) {
+    std::string ran;
+    FrameEntryId a = 0, b = 0, c = 0;
+    a = level().addFrameEntry([&] {
+        ran += 'a';
+        level().sleepFrameEntry(a);
+    });
+    b = level().addFrameEntry([&] { ran += 'b'; }, FrameEntry::unstoppable);
+    // Woken within the call in which it fell asleep, it stays awake.
+    c = level().addFrameEntry([&] {
+        ran += 'c';
+        level().sleepFrameEntry(c);
+        level().wakeFrameEntry(c);
+    });
+    step(2);
+    EXPECT_EQ(std::exchange(ran, ""), "abcbc");
+    level().sleepFrameEntry(b);
+    step(1);
+    level().wakeFrameEntry(a);
+    step(1);
+    EXPECT_EQ(std::exchange(ran, ""), "cac");
+    level().wakeFrameEntries();
+    step(1);
+    EXPECT_EQ(std::exchange(ran, ""), "abc");
+    level().sleepFrameEntry(b);
+    level().rimuoviMetodoFrame(a);
+    level().wakeFrameEntries();
+    step(1);
+    EXPECT_EQ(ran, "bc");
+}
+
+TEST_F(LevelTest, ASleepingStoppableEntryStillLetsADialogueEnd) {
+    int endings = 0;
+    FrameEntryId quiet = 0;
+    quiet = level().addFrameEntry([&] { level().sleepFrameEntry(quiet); });
+    step(1);
+    level().onTermineConversazione = [&] { ++endings; };
+    wait(1100ms);
+    EXPECT_EQ(endings, 1);
+}
+
 TEST_F(LevelTest, CommandsReachKeysTagsCountersAndDelays) {
     std::string calls;
     const auto add = [&](std::string name, std::string chiave, std::string tag) -> Entity& {

@@ -65,9 +65,18 @@ public:
     void translate(double dx, double dy) { setPosition(position_ + Vec2{dx, dy}); }
 
     double xScale = 1, yScale = 1;
-    double rotation = 0;  ///< Degrees, clockwise.
-    double alpha = 1;     ///< Clamped when drawn.
+    Rotation rotation;  ///< Degrees, clockwise.
+    double alpha = 1;   ///< Clamped when drawn.
     double anchorX = 0.5, anchorY = 0.5;
+
+private:
+    // Its place, parent and body follow the scale and alpha, so that a pass which reads both (the bodies'
+    // moves, the wall masks, the zombies' senses) finds them in two lines rather than three or four.
+    Vec2 position_;
+    Group* parent_ = nullptr;
+    Body body_{*this};
+
+public:
     bool isVisible = true;
     bool isHitTestable = false;  ///< Takes touches even while hidden or fully transparent.
     bool noColor = false;        ///< Asks those who tint whole trees to pass this node over.
@@ -147,10 +156,6 @@ private:
     void detach();
     void markRemoved(std::vector<Ref<Node>>& removed);
     void letGo();
-
-    Vec2 position_;
-    Group* parent_ = nullptr;
-    Body body_{*this};
 };
 
 /// Neither null nor removed.

@@ -80,6 +80,7 @@ void Body::create(const BodyDef& def) {
     destroy();
     if (node_.isRemoved()) return;
     state_ = physicsWorld().add(node_);
+    isActive_ = state_->isActive;
     state_->type = def.type;
     state_->isSensor = def.isSensor;
     physicsWorld().whenFree([state = Ref<BodyState>(state_), def, shapes = fixtureShapes(node_, def.shapes)] {
@@ -123,13 +124,13 @@ void Body::setSensor(bool sensor) {
 }
 
 bool Body::isActive() const {
-    return state_ && state_->isActive;
+    return state_ && isActive_;
 }
 
 void Body::setActive(bool active) {
-    // The nearby pass asks again on every frame: an unchanged answer leaves the state's cache line clean.
-    if (!state_ || state_->isActive == active) return;
-    state_->isActive = active;
+    // The nearby pass asks again on every frame: an unchanged answer reads nothing but the node.
+    if (!state_ || isActive_ == active) return;
+    isActive_ = state_->isActive = active;
     changeWhenFree(state_, [active](b2Body& body) {
         body.SetEnabled(active);
         physicsWorld().bodyChanged(stateOf(body));
@@ -206,6 +207,10 @@ void Body::applyLinearImpulse(Vec2 impulse) {
 
 void Body::nodeMoved() {
     if (state_) physicsWorld().markMoved(*state_);
+}
+
+void Rotation::told() const {
+    physicsWorld().noteTurned(slot_);
 }
 
 void Body::placeNode(Vec2 position) {

@@ -63,6 +63,35 @@ struct PreCollisionEvent {
     void disable() const { *isEnabled = false; }
 };
 
+/// A node's rotation in degrees, clockwise, read and written as a number. The physics world has to hear
+/// when the node of a body turns, so that the body follows: a write files the body with it, and the world
+/// looks at those alone before its step instead of at every body's node. Nodes without a body pay a test.
+class Rotation {
+public:
+    Rotation() = default;
+    /// The number alone: a copy belongs to no node.
+    Rotation(const Rotation& other) : degrees_(other.degrees_) {}
+    Rotation& operator=(const Rotation& other) { return *this = other.degrees_; }
+    Rotation& operator=(double degrees) {
+        degrees_ = degrees;
+        if (slot_ != kNoBody) [[unlikely]]
+            told();
+        return *this;
+    }
+    Rotation& operator+=(double degrees) { return *this = degrees_ + degrees; }
+    Rotation& operator-=(double degrees) { return *this = degrees_ - degrees; }
+    operator double() const { return degrees_; }
+
+private:
+    friend class PhysicsWorld;
+    static constexpr std::uint32_t kNoBody = ~std::uint32_t{0};
+
+    void told() const;
+
+    double degrees_ = 0;
+    std::uint32_t slot_ = kNoBody;  ///< The body's place in the world's list while the node has one.
+};
+
 /// Everything may be called at any time, and does nothing while there is no body.
 class Body {
 public:
@@ -111,6 +140,9 @@ private:
 
     Node& node_;
     BodyState* state_ = nullptr;  ///< Owned by the world.
+    /// The state's `isActive`, kept here too: the nearby pass sets every body's on every frame, and this
+    /// answers it from the node's own line without reading the state.
+    bool isActive_ = true;
 };
 
 }  // namespace mirefall

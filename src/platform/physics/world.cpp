@@ -1,7 +1,26 @@
 #include "platform/physics/world.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
 #include "platform/core/guard.h"
 #include "platform/core/runState.h"
+
+// Box2D takes all of its memory through these two, and carves its bodies, fixtures and contacts from chunks
+// of 16 KB. On every step it walks all of its bodies, clearing their flags and their sweeps' start and
+// following each one's link to the next: in a body (192 bytes) that starts on a cache line these lie in two
+// lines, but in three when its chunk starts 32 or 48 bytes into a line, as the plain heap's may or may not
+// depending on what was allocated before. Chunks that start on a line keep it at two lines a body.
+void* b2Alloc_Default(int32 size) {
+    constexpr std::size_t kLine = 64;
+    return std::aligned_alloc(kLine,
+                              (static_cast<std::size_t>(std::max(size, 1)) + kLine - 1) / kLine * kLine);
+}
+
+void b2Free_Default(void* memory) {
+    std::free(memory);
+}
 
 namespace mirefall {
 namespace {
@@ -107,15 +126,22 @@ BodyState* PhysicsWorld::add(Node& node) {
     state->node = &node;
     state->serial = nextSerial_++;
     state->slot = bodies_.size();
+    node.rotation.slot_ = static_cast<std::uint32_t>(state->slot);
     bodies_.push_back(state);
     isStepped_.push_back(false);
     turns_.emplace_back();
+    boxBodies_.push_back(nullptr);
+    if (turned_.size() * 64 < bodies_.size()) turned_.push_back(0);
     return state;
 }
 
 void PhysicsWorld::remove(BodyState& gone) {
     gone.isGone = true;
-    if (gone.slot < bodies_.size() && bodies_[gone.slot] == &gone) turns_[gone.slot] = {};
+    gone.node->rotation.slot_ = Rotation::kNoBody;
+    if (gone.slot < bodies_.size() && bodies_[gone.slot] == &gone) {
+        turns_[gone.slot] = {};
+        boxBodies_[gone.slot] = nullptr;
+    }
     // A node that is being deleted cannot be held for the news that its contacts ended.
     if (gone.node->useCount() == 0) gone.node = nullptr;
     whenFree([this, state = Ref<BodyState>(&gone), held = Ref<Node>(gone.node)] {
@@ -124,23 +150,37 @@ void PhysicsWorld::remove(BodyState& gone) {
             proxiesChanged();
         }
         if (state->slot >= bodies_.size() || bodies_[state->slot] != state) return;  // Dropped by a stop.
-        bodies_.back()->slot = state->slot;
-        std::swap(bodies_[state->slot], bodies_.back());
-        isStepped_[state->slot] = isStepped_.back();
-        turns_[state->slot] = turns_.back();
+        const std::size_t slot = state->slot, last = bodies_.size() - 1;
+        BodyState& moved = *bodies_.back();
+        moved.slot = slot;
+        if (!moved.isGone) moved.node->rotation.slot_ = static_cast<std::uint32_t>(slot);
+        std::swap(bodies_[slot], bodies_.back());
+        isStepped_[slot] = isStepped_.back();
+        turns_[slot] = turns_.back();
+        boxBodies_[slot] = boxBodies_.back();
+        const std::uint64_t lastBit = std::uint64_t{1} << last % 64;
+        turned_[slot / 64] &= ~(std::uint64_t{1} << slot % 64);
+        if (turned_[last / 64] & lastBit) noteTurned(slot);
+        turned_[last / 64] &= ~lastBit;
         bodies_.pop_back();
         isStepped_.pop_back();
         turns_.pop_back();
+        boxBodies_.pop_back();
     });
 }
 
 void PhysicsWorld::detachAll() {
     for (const Ref<BodyState>& state : bodies_) {
-        if (!state->isGone) state->node->body().state_ = nullptr;
+        if (!state->isGone) {
+            state->node->body().state_ = nullptr;
+            state->node->rotation.slot_ = Rotation::kNoBody;
+        }
         state->isGone = true;
         state->node = nullptr;
     }
     turns_.assign(bodies_.size(), {});
+    boxBodies_.assign(bodies_.size(), nullptr);
+    std::ranges::fill(turned_, 0);
 }
 
 void PhysicsWorld::removeAll() {
@@ -149,9 +189,14 @@ void PhysicsWorld::removeAll() {
         // Bodies asked for after the stop are still to be made; they have a node.
         for (const Ref<BodyState>& state : bodies_) state->body = nullptr;
         std::erase_if(bodies_, [](const Ref<BodyState>& state) { return !state->node; });
-        for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot = i;
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            bodies_[i]->slot = i;
+            bodies_[i]->node->rotation.slot_ = static_cast<std::uint32_t>(i);
+        }
         isStepped_.assign(bodies_.size(), false);
         turns_.assign(bodies_.size(), {});
+        boxBodies_.assign(bodies_.size(), nullptr);
+        turned_.assign((bodies_.size() + 63) / 64, 0);
         unannounced_.clear();
         renewBox(box_->GetGravity());
         std::exchange(ended_, {});
@@ -172,7 +217,7 @@ void PhysicsWorld::bodyChanged(const BodyState& state) {
     isStepped_[state.slot] = canStepMove(state);
     const bool isMade = state.body && !state.isGone;
     turns_[state.slot].node = isMade ? state.node : nullptr;
-    turns_[state.slot].body = isMade ? state.body : nullptr;
+    boxBodies_[state.slot] = isMade ? state.body : nullptr;
 }
 
 void PhysicsWorld::markMoved(BodyState& state) {
@@ -215,16 +260,12 @@ void PhysicsWorld::stir(b2Body& body) {
 void PhysicsWorld::step() {
     if (isRunning) announceEnded();
     if (!isRunning) return;
-    for (std::size_t slot = 0; slot < turns_.size(); ++slot) {
-        const Turn& turn = turns_[slot];
-        if (!turn.node) continue;
-        // Box2D's step walks its list of bodies from one to the next several times, and once drawing has
-        // pushed them out of the caches it would wait on memory for each in turn: asked for here, all at
-        // once, those waits overlap.
-        prefetchAll(turn.body);
-        // Rotation is a plain member of the node, so nothing tells us when it is written.
-        if (turn.node->rotation != turn.lastRotation) markMoved(*bodies_[slot]);
-    }
+    // Box2D's step walks its list of bodies from one to the next several times, and once drawing has pushed
+    // them out of the caches it would wait on memory for each in turn: asked for here, all at once, those
+    // waits overlap.
+    for (const b2Body* body : boxBodies_)
+        if (body) prefetchAll(body);
+    markTurned();
     walk([this] {
         box_->Step(static_cast<float>(kFrameTime / 1s), kVelocityIterations, kPositionIterations);
         areNonStaticBoxesStale_ = true;
@@ -232,6 +273,29 @@ void PhysicsWorld::step() {
         moveNodes();
     });
     announceEnded();
+}
+
+void PhysicsWorld::markTurned() {
+    for (std::size_t word = 0; word < turned_.size(); ++word) {
+        for (std::uint64_t bits = std::exchange(turned_[word], 0); bits; bits &= bits - 1) {
+            const std::size_t slot = word * 64 + std::countr_zero(bits);
+            const Turn& turn = turns_[slot];
+            if (!turn.node) continue;
+            if (turn.node->rotation != turn.lastRotation) markMoved(*bodies_[slot]);
+            // A rotation that is not a number never agrees with its body, and is looked at again.
+            if (std::isnan(turn.node->rotation)) noteTurned(slot);
+        }
+    }
+}
+
+std::vector<std::size_t> PhysicsWorld::turnedSlots() const {
+    std::vector<std::size_t> slots;
+    for (std::size_t slot = 0; slot < turns_.size(); ++slot) {
+        const Turn& turn = turns_[slot];
+        const bool isTold = turned_[slot / 64] >> slot % 64 & 1;
+        if (isTold && turn.node && turn.node->rotation != turn.lastRotation) slots.push_back(slot);
+    }
+    return slots;
 }
 
 void PhysicsWorld::moveNodes() {
@@ -248,7 +312,8 @@ void PhysicsWorld::moveNodes() {
             state->lastPosition = position;
         }
         if (const float angle = state->body->GetAngle(); angle != state->lastAngle) {
-            node.rotation = turns_[slot].lastRotation = degrees(angle);
+            // Body and node agree on it at once: nothing to hear of before the next step.
+            node.rotation.degrees_ = turns_[slot].lastRotation = degrees(angle);
             state->lastAngle = angle;
         }
     }

@@ -130,6 +130,11 @@ public:
     bool isStepped(std::size_t slot) const { return isStepped_[slot]; }
     /// The node's rotation when body and node last agreed on it, for a body that is not gone.
     double& lastRotation(const BodyState& state) { return turns_[state.slot].lastRotation; }
+    /// The rotation of the node of the body in `slot` was written.
+    void noteTurned(std::size_t slot) { turned_[slot / 64] |= std::uint64_t{1} << slot % 64; }
+    /// The slots of the made bodies whose nodes turned since body and node last agreed, in order: what the
+    /// step is about to hear of.
+    std::vector<std::size_t> turnedSlots() const;
     /// Sleepers notice nothing by themselves: wakes the body, or what lies around a static one.
     void stir(b2Body& body);
     void step();
@@ -153,6 +158,8 @@ private:
     /// Copies the broad phase's box and the body's place of entry `i` of the list.
     void copyBox(std::size_t i);
     void moveNodes();
+    /// Files every body whose node turned with `markMoved`, in the order of their slots.
+    void markTurned();
     void announce(ContactPhase phase, Ref<Node> a, Ref<Node> b);
     void announceEnded();
 
@@ -161,14 +168,19 @@ private:
     /// By slot, beside `bodies_`: whether Box2D's step may move the body, so that copying its moves back
     /// passes over static and disabled bodies without reading them. Set by `bodyChanged`.
     std::vector<std::uint8_t> isStepped_;
-    /// By slot, beside `bodies_`: what the step reads of every body before it runs Box2D's, so that it
-    /// reads each node but none of the bodies' states. Both are null while Box2D holds no body for it.
+    /// By slot, beside `bodies_`: what the step reads of a body whose node turned, so that it reads the node
+    /// but not the body's state. The node is null while Box2D holds no body for it.
     struct Turn {
         const Node* node = nullptr;
-        const b2Body* body = nullptr;
         double lastRotation = 0;
     };
     std::vector<Turn> turns_;
+    /// By slot, beside `bodies_`: Box2D's body, null while there is none, for the step to ask for ahead.
+    std::vector<const b2Body*> boxBodies_;
+    /// One bit a slot, set when a body's node is turned (`Rotation` tells) and cleared when the step has
+    /// looked at it, so that the step reads the nodes that turned alone. It moves with the body when a
+    /// body is moved into another's slot.
+    std::vector<std::uint64_t> turned_;
     Proxies proxies_;
     /// The step moves no static body, so after it only these boxes are copied again: the entries in
     /// `proxies_.list` of bodies that were not static when all of the boxes were last copied. Any change

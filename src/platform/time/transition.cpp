@@ -18,7 +18,7 @@ enum class Subject : std::uint8_t { node, fill, corners };
 constexpr std::size_t kSubjects = 3;
 
 /// How a channel reaches its number: in place, through one of the node's setters, or through functions.
-enum class Reach : std::uint8_t { member, x, y, width, height, hooks };
+enum class Reach : std::uint8_t { member, x, y, rotation, width, height, hooks };
 
 /// One number on the move.
 struct Channel {
@@ -81,6 +81,7 @@ struct alignas(64) TransitionState : Scheduled {
             case Reach::member: return *channel.member;
             case Reach::x: return node->x();
             case Reach::y: return node->y();
+            case Reach::rotation: return node->rotation;
             case Reach::width: return node->width();
             case Reach::height: return node->height();
             case Reach::hooks: return hooked->read();
@@ -93,6 +94,7 @@ struct alignas(64) TransitionState : Scheduled {
             case Reach::member: *channel.member = value; return;
             case Reach::x: return node->setX(value);
             case Reach::y: return node->setY(value);
+            case Reach::rotation: node->rotation = value; return;
             case Reach::width: return node->setWidth(value);
             case Reach::height: return node->setHeight(value);
             case Reach::hooks: return hooked->write(value);
@@ -222,7 +224,7 @@ Transition transition(Node* node, const Tween& to, Action onComplete) {
     channels.add(to.y, Reach::y);
     channels.add(to.xScale ? to.xScale : to.scale, node->xScale);
     channels.add(to.yScale ? to.yScale : to.scale, node->yScale);
-    channels.add(to.rotation, node->rotation);
+    channels.add(to.rotation, Reach::rotation);
     channels.add(to.alpha, node->alpha);
     channels.add(to.width, Reach::width);
     channels.add(to.height, Reach::height);

@@ -1,6 +1,7 @@
 #include "play/update/nearby.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "media/effects/effect.h"
 #include "platform/display/screen.h"
@@ -74,7 +75,7 @@ void nearbyPass(std::vector<Entity*>& near) {
     Offer best;
     for (std::size_t i = 0; i < scene.oggetti.size(); ++i) {
         Entity& entity = *scene.oggetti[i];
-        entity.isOggettoVicino = false;
+        const bool wasNear = std::exchange(entity.isOggettoVicino, false);
         if (scene.forzaRicalcoloVicini) entity.prossimoAggiornamento = 0;
         --entity.prossimoAggiornamento;
         if (!entity.exists()) continue;
@@ -83,6 +84,7 @@ void nearbyPass(std::vector<Entity*>& near) {
             if (!scene.isClosed()) askForAction(scene, entity, best);
             if (scene.isClosed()) return;
             if (!entity.skipZsorting) testNearness(entity, ch.worldPosition(), near);
+            if (entity.isOggettoVicino && !wasNear && entity.sleepsWhileFar) scene.wakeFrameEntries();
         }
         if (&entity != &ch || switchesHero) switchBody(entity);
         if (scene.forzaRicalcoloVicini) entity.prossimoAggiornamento = 0;

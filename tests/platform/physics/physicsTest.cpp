@@ -132,6 +132,7 @@ TEST_F(Physics, EveryBodyThatTheStepMovesCarriesItsNodeAndEveryTurnedNodeItsBody
             const BodyState* state = PhysicsWorld::bodyOf(node.get());
             if (!state || !state->body) continue;
             EXPECT_EQ(physicsWorld().isStepped(state->slot), PhysicsWorld::canStepMove(*state)) << after;
+            EXPECT_EQ(node->body().isActive(), state->isActive) << after;
             const Vec2 units = toUnits(state->body->GetPosition());
             EXPECT_NEAR(node->x(), units.x, 1e-3) << after;
             EXPECT_NEAR(node->y(), units.y, 1e-3) << after;
@@ -172,6 +173,79 @@ TEST_F(Physics, EveryBodyThatTheStepMovesCarriesItsNodeAndEveryTurnedNodeItsBody
         change();
         expectCarried(after);
     }
+}
+
+// The step looks only at the bodies whose nodes said that they turned. What it finds there must be what a
+// look at every body's node finds, whichever way the rotation was written and wherever the body has moved to
+// in the world's list.
+TEST_F(Physics, TheTurnedNodesThatTheStepHearsOfAreThoseThatALookAtEveryNodeFinds) {
+    std::vector<Ref<Shape>> nodes;
+    for (int i = 0; i < 6; ++i)
+        nodes.push_back(box(60.0 * i, 0, {.type = i % 3 ? BodyType::dynamic : BodyType::staticBody}));
+    const Ref<Shape> bare = newRect(nullptr, 0, 300, 10, 10);
+    const auto lookAtEveryNode = [&] {
+        std::vector<std::size_t> slots;
+        for (const Ref<Shape>& node : nodes) {
+            const BodyState* state = PhysicsWorld::bodyOf(node.get());
+            if (state && state->body && node->rotation != physicsWorld().lastRotation(*state))
+                slots.push_back(state->slot);
+        }
+        std::ranges::sort(slots);
+        return slots;
+    };
+    const char* after = "";
+    int looks = 0;
+    // After transitions, before the step: what the step is about to hear of.
+    frameEvents().enterFrame.add([&] {
+        EXPECT_EQ(physicsWorld().turnedSlots(), lookAtEveryNode()) << after;
+        ++looks;
+    });
+    const std::vector<std::pair<const char*, Action>> changes{
+        {"nothing written", [] {}},
+        {"assigned", [&] { nodes[1]->rotation = 30; }},
+        {"added to, on a static body", [&] { nodes[0]->rotation += 10; }},
+        {"written back to what it was",
+         [&] {
+             nodes[2]->rotation = 45;
+             nodes[2]->rotation = nodes[2]->rotation - 45;
+         }},
+        {"copied from another node", [&] { nodes[2]->rotation = nodes[1]->rotation; }},
+        {"by a transition", [&] { transition(nodes[3], {.rotation = 90, .time = 50ms}); }},
+        {"by the step itself", [&] { nodes[4]->body().setAngularVelocity(180); }},
+        {"not a number", [&] { nodes[5]->rotation = std::nan(""); }},
+        {"a number again", [&] { nodes[5]->rotation = 5; }},
+        {"on a node without a body", [&] { bare->rotation = 20; }},
+        {"turned and then moved into a destroyed body's slot",
+         [&] {
+             nodes[5]->rotation = 8;
+             nodes[1]->body().destroy();
+         }},
+        {"turned after moving into it", [&] { nodes[5]->rotation = 9; }},
+        {"turned with its body destroyed", [&] { nodes[1]->rotation = 50; }},
+        {"made anew and turned",
+         [&] {
+             nodes[1]->body().create({});
+             nodes[1]->rotation = 60;
+         }},
+        {"the world started again",
+         [&] {
+             physics::start();
+             for (const Ref<Shape>& node : nodes) node->body().create({});
+             step();
+             for (const Ref<Shape>& node : nodes) node->rotation += 1;
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        after = name;
+        change();
+        step(4);
+        for (const Ref<Shape>& node : nodes) {
+            const BodyState* state = PhysicsWorld::bodyOf(node.get());
+            if (state && state->body && std::isfinite(node->rotation))
+                EXPECT_NEAR(state->body->GetAngle(), radians(node->rotation), 1e-5) << after;
+        }
+    }
+    EXPECT_GT(looks, 0);
 }
 
 TEST_F(Physics, ADisabledContactBeginsAndLetsThroughWhileFiltersHearNothing) {

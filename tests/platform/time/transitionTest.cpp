@@ -26,10 +26,14 @@ TEST_F(Transitions, ReadTheirStartAfterTheDelayAndEndExactlyOnTarget) {
 TEST_F(Transitions, EachTargetMovesItsOwnNumberAndNoOther) {
     using Read = double (*)(const Shape&);
     const std::vector<Read> numbers = {
-        [](const Shape& shape) { return shape.x(); },      [](const Shape& shape) { return shape.y(); },
-        [](const Shape& shape) { return shape.xScale; },   [](const Shape& shape) { return shape.yScale; },
-        [](const Shape& shape) { return shape.rotation; }, [](const Shape& shape) { return shape.alpha; },
-        [](const Shape& shape) { return shape.width(); },  [](const Shape& shape) { return shape.height(); },
+        [](const Shape& shape) { return shape.x(); },
+        [](const Shape& shape) { return shape.y(); },
+        [](const Shape& shape) { return shape.xScale; },
+        [](const Shape& shape) { return shape.yScale; },
+        [](const Shape& shape) -> double { return shape.rotation; },
+        [](const Shape& shape) { return shape.alpha; },
+        [](const Shape& shape) { return shape.width(); },
+        [](const Shape& shape) { return shape.height(); },
     };
     const std::vector<Tween> targets = {{.x = 30},        {.y = 30},     {.xScale = 30}, {.yScale = 30},
                                         {.rotation = 30}, {.alpha = 30}, {.width = 30},  {.height = 30}};
