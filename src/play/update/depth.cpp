@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/runState.h"
 #include "world/level.h"
 
 namespace mirefall {
@@ -31,10 +32,21 @@ bool isInFront(const DepthKey& a, const DepthKey& b) {
     return a.y != b.y ? a.y > b.y : a.idx > b.idx;
 }
 
+/// The lists both passes fill on every frame, kept for the run so that once grown they allocate nothing.
+/// Each pass clears its own before use.
+struct DepthScratch {
+    std::vector<DepthKey> keys;
+    std::vector<Node*> order;
+};
+
+DepthScratch& scratch() {
+    return runState<DepthScratch>();
+}
+
 /// Collects what is sent to the back of the world, to do it all in one pass.
 class Stack {
 public:
-    explicit Stack(Group& world) : world_(world) {}
+    Stack(Group& world, std::vector<Node*>& order) : world_(world), order_(order) { order_.clear(); }
 
     void toBack(Node* node) {
         if (!isLive(node)) return;
@@ -47,7 +59,7 @@ public:
 
 private:
     Group& world_;
-    std::vector<Node*> order_;
+    std::vector<Node*>& order_;
 };
 
 void stackDependants(Stack& stack, const Entity& owner) {
@@ -64,7 +76,8 @@ void stackDependants(Stack& stack, const Entity& owner) {
 void sortByDepth(std::vector<Entity*>& entities) {
     if (entities.size() < 2) return;
     const Arma* held = hero().arma;
-    std::vector<DepthKey> keys;
+    std::vector<DepthKey>& keys = scratch().keys;
+    keys.clear();
     keys.reserve(entities.size());
     for (Entity* entity : entities) keys.push_back(keyOf(*entity, held));
     std::stable_sort(keys.begin(), keys.end(), isInFront);
@@ -74,7 +87,7 @@ void sortByDepth(std::vector<Entity*>& entities) {
 void stackByDepth(const std::vector<Entity*>& frontFirst) {
     const Level& scene = level();
     const Hero& ch = hero();
-    Stack stack(*scene.mainFrame);
+    Stack stack(*scene.mainFrame, scratch().order);
     for (const Entity* entity : frontFirst) {
         if (!entity->exists()) continue;
         if (entity == &ch && ch.arma) stack.toBack(ch.arma->dipendenza);
