@@ -45,26 +45,36 @@ void Group::removeChildren() {
         if ((*child)->parent_ == this) (*child)->remove();
 }
 
+bool Group::isAtBack(const std::vector<Node*>& inOrder) {
+    // Walked as `lower` walks it, last first; a child counted is marked by taking its parent for the time, so
+    // that an earlier mention of it is passed over.
+    std::size_t counted = 0;
+    bool isInPlace = true;
+    for (auto node = inOrder.rbegin(); node != inOrder.rend(); ++node) {
+        if (!*node || (*node)->parent_ != this) continue;
+        if (counted == children_.size() || children_[counted].get() != *node) {
+            isInPlace = false;
+            break;
+        }
+        (*node)->parent_ = nullptr;
+        ++counted;
+    }
+    for (std::size_t i = 0; i < counted; ++i) children_[i]->parent_ = this;
+    return isInPlace;
+}
+
 void Group::lower(const std::vector<Node*>& inOrder) {
+    // The level restacks its world on every frame, and mostly nothing has moved: then only those at the
+    // back are looked at, not every child, and nothing is built.
+    if (isAtBack(inOrder)) return;
     // A child without a parent is one that is on its way down. Of two mentions the last counts.
     std::vector<Ref<Node>> restacked;
-    restacked.reserve(inOrder.size());
+    restacked.reserve(children_.size());
     for (auto node = inOrder.rbegin(); node != inOrder.rend(); ++node) {
         if (!*node || (*node)->parent_ != this) continue;
         (*node)->parent_ = nullptr;
         restacked.emplace_back(*node);
     }
-    // The level restacks its world on every frame, and mostly nothing has moved: then only those at the
-    // back are looked at, not every child.
-    const bool isInPlace =
-        restacked.size() <= children_.size() &&
-        std::equal(restacked.begin(), restacked.end(), children_.begin(),
-                   [](const Ref<Node>& a, const Ref<Node>& b) { return a.get() == b.get(); });
-    if (isInPlace) {
-        for (const Ref<Node>& node : restacked) node->parent_ = this;
-        return;
-    }
-    restacked.reserve(children_.size());
     for (Ref<Node>& child : children_)
         if (std::exchange(child->parent_, this)) restacked.push_back(std::move(child));
     children_ = std::move(restacked);

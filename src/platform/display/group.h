@@ -36,6 +36,9 @@ public:
 
 private:
     friend class Node;
+    /// True when the children `lower` is given already stand at the back in that order.
+    bool isAtBack(const std::vector<Node*>& inOrder);
+
     std::vector<Ref<Node>> children_;
     Vec2 lastSize_;  ///< What it measured when it was removed.
 };

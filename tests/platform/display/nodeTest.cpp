@@ -45,6 +45,14 @@ TEST_F(Nodes, OrderChangesAtOnce) {
     group->lower({b, a});
     EXPECT_THAT(group->children(), ElementsAre(a, b, c));
     EXPECT_TRUE(a->parent() == group && b->parent() == group);
+    group->lower({a, b, b, a});
+    EXPECT_THAT(group->children(), ElementsAre(a, b, c));
+    // In place at first and then not: the first ones counted are still there when they move.
+    group->lower({c, a});
+    EXPECT_THAT(group->children(), ElementsAre(a, c, b));
+    EXPECT_TRUE(a->parent() == group && b->parent() == group && c->parent() == group);
+    group->lower({b, c, a});
+    EXPECT_THAT(group->children(), ElementsAre(a, c, b));
     group->lower({a, c});
     EXPECT_THAT(group->children(), ElementsAre(c, a, b));
     a->asGroup()->insert(group);
