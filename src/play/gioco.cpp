@@ -130,6 +130,7 @@ void Gioco::buildWorld() {
 }
 
 void Gioco::listen() {
+    burning_ = &soundMng::effetto("playerBrucia");
     frameListener_ = frameEvents().enterFrame.add([this] { frameListener(); });
     lateListener_ = frameEvents().lateUpdate.add(wallMasks::lateUpdate);
     shakeListener_ = device::events().shaken.add([this] { ch->shakera(); });
@@ -142,7 +143,7 @@ void Gioco::frameListener() {
     runFrameEntries();
     if (isClosed()) return;
 
-    SoundEffect& burning = soundMng::effetto("playerBrucia");
+    SoundEffect& burning = *burning_;
     if (ch->aFuoco)
         burning.playSingle(0.5);
     else if (burning.isPlaying())

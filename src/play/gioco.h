@@ -5,6 +5,8 @@
 
 namespace mirefall {
 
+class SoundEffect;
+
 class Gioco : public Level {
 public:
     /// A level that cannot be built is logged and left for the menu, with nothing saved.
@@ -22,6 +24,8 @@ private:
 
     Action outerBackAction_;
     ListenerId frameListener_ = 0, lateListener_ = 0, shakeListener_ = 0;
+    /// Found once: effect entries last for the whole run and never move, and it is wanted on every frame.
+    SoundEffect* burning_ = nullptr;
     bool isBuilt_ = false, isGUIHidden_ = false;
 };
 
