@@ -17,9 +17,9 @@ template <class Visit>
 void forEachAnimated(const Group& group, Visit visit) {
     for (int i = group.numChildren() - 1; i >= 0; --i) {
         Node* child = group.children()[i];
-        if (auto* sprite = dynamic_cast<Sprite*>(child))
+        if (Sprite* sprite = child->asSprite())
             visit(*sprite);
-        else if (auto* smart = dynamic_cast<SmartSprite*>(child))
+        else if (auto* smart = dynamic_cast<SmartSprite*>(child->asGroup()))
             visit(*smart);
     }
 }
@@ -144,7 +144,7 @@ void SmartSprite::setFillColorGrp(Color color) {
 
 void SmartSprite::setTimeScale(double scale) {
     for (const Ref<Node>& child : children())
-        if (auto* sprite = dynamic_cast<Sprite*>(child.get())) sprite->timeScale = scale;
+        if (Sprite* sprite = child->asSprite()) sprite->timeScale = scale;
 }
 
 void SmartSprite::dispose() {

@@ -21,6 +21,7 @@ class Emitter;
 class Group;
 class Painter;
 class Shape;
+class Sprite;
 
 /// Whatever a node is the picture of. The game derives from this to get from a touch, a contact or a ray
 /// back to its own object.
@@ -133,6 +134,7 @@ public:
     virtual Group* asGroup() { return nullptr; }
     virtual Shape* asShape() { return nullptr; }
     virtual Emitter* asEmitter() { return nullptr; }
+    virtual Sprite* asSprite() { return nullptr; }
 
     /// Its physics body; harmless to use when it has none.
     Body& body() { return body_; }

@@ -57,6 +57,8 @@ public:
     void setFrame(int frame);
     int numFrames() const;
 
+    Sprite* asSprite() override { return this; }
+
     Signal<void()> onEnded;
 
 protected:
