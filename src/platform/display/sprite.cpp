@@ -17,19 +17,6 @@ struct PlayingSprites {
     std::vector<Ref<Sprite>> list;
 };
 
-Bounds framePixels(const ImageSheet& sheet, int frame) {
-    const int width = std::max(sheet.frameWidth, 1), height = std::max(sheet.frameHeight, 1);
-    const int pixelsWide = sheet.texture->width(), pixelsHigh = sheet.texture->height();
-    const int contentWidth = sheet.contentWidth > 0 ? sheet.contentWidth : pixelsWide;
-    const int contentHeight = sheet.contentHeight > 0 ? sheet.contentHeight : pixelsHigh;
-    const double scaleX = static_cast<double>(pixelsWide) / std::max(contentWidth, 1),
-                 scaleY = static_cast<double>(pixelsHigh) / std::max(contentHeight, 1);
-    const int columns = std::max(contentWidth / width, 1);
-    const int index = std::clamp(frame, 1, std::max(sheet.numFrames, 1)) - 1;
-    const double x = index % columns * width, y = index / columns * height;
-    return {x * scaleX, y * scaleY, (x + width) * scaleX, (y + height) * scaleY};
-}
-
 ImageSheet orPlaceholder(ImageSheet sheet) {
     if (sheet.texture) return sheet;
     const auto texture = textures::placeholder();
@@ -45,10 +32,29 @@ Sequences orWholeSheet(Sequences sequences, int numFrames) {
 
 }  // namespace
 
+FrameGrid::FrameGrid(const ImageSheet& sheet)
+    : width(std::max(sheet.frameWidth, 1)),
+      height(std::max(sheet.frameHeight, 1)),
+      numFrames(std::max(sheet.numFrames, 1)) {
+    const int pixelsWide = sheet.texture->width(), pixelsHigh = sheet.texture->height();
+    const int contentWidth = sheet.contentWidth > 0 ? sheet.contentWidth : pixelsWide;
+    const int contentHeight = sheet.contentHeight > 0 ? sheet.contentHeight : pixelsHigh;
+    scaleX = static_cast<double>(pixelsWide) / std::max(contentWidth, 1);
+    scaleY = static_cast<double>(pixelsHigh) / std::max(contentHeight, 1);
+    columns = std::max(contentWidth / width, 1);
+}
+
+Bounds FrameGrid::pixels(int frame) const {
+    const int index = std::clamp(frame, 1, numFrames) - 1;
+    const double x = index % columns * width, y = index / columns * height;
+    return {x * scaleX, y * scaleY, (x + width) * scaleX, (y + height) * scaleY};
+}
+
 Sprite::Sprite(ImageSheet sheet, Sequences sequences, int frameShift)
     : Shape(0, 0),
       sheet_(orPlaceholder(std::move(sheet))),
       sequences_(orWholeSheet(std::move(sequences), sheet_.numFrames)),
+      grid_(sheet_),
       frameShift_(frameShift) {
     choose(sequences_->front());
     setSize(sheet_.frameWidth, sheet_.frameHeight);
@@ -106,6 +112,7 @@ void Sprite::dispose() {
 // Sequences never change, so what a frame of logic needs of one is worked out once, when it is chosen.
 void Sprite::choose(const Sequence& sequence) {
     sequence_ = &sequence;
+    frames_ = sequence.frames.empty() ? nullptr : sequence.frames.data();
     numFrames_ = std::max(static_cast<int>(sequence.frames.size()), 1);
     stepsPerPass_ = sequence.bounce ? std::max(2 * numFrames_ - 2, 1) : numFrames_;
     loopCount_ = sequence.loopCount;
@@ -133,8 +140,8 @@ bool Sprite::advance() {
 }
 
 void Sprite::showStep() {
-    const int frame = sequence_->frames.empty() ? 1 : sequence_->frames[index_];
-    fill.setFrame(framePixels(sheet_, frame + frameShift_));
+    const int frame = frames_ ? frames_[index_] : 1;
+    fill.setFrame(grid_.pixels(frame + frameShift_));
 }
 
 // A sprite's count of steps never falls below 0, and for such a count the whole steps past the last whole
@@ -163,7 +170,7 @@ Ref<Image> newSheetImage(Group* parent, const ImageSheet& sheet, int frame, doub
     const auto image = newImage(parent, sheet.texture, x, y);
     if (!sheet.texture) return image;
     image->setSize(sheet.frameWidth, sheet.frameHeight);
-    image->fill.setFrame(framePixels(sheet, frame));
+    image->fill.setFrame(FrameGrid(sheet).pixels(frame));
     return image;
 }
 

@@ -19,6 +19,17 @@ struct ImageSheet {
     int contentWidth = 0, contentHeight = 0;
 };
 
+/// Where the frames of a sheet lie in its picture, in the picture's pixels.
+struct FrameGrid {
+    int width = 1, height = 1;  ///< A frame's, in the size that the sheet is measured against.
+    int columns = 1, numFrames = 1;
+    double scaleX = 1, scaleY = 1;  ///< From that size to the picture's pixels.
+
+    explicit FrameGrid(const ImageSheet& sheet);
+    /// A frame's pixels; a number out of range gives the nearest frame.
+    Bounds pixels(int frame) const;
+};
+
 struct Sequence {
     std::string name;
     std::vector<int> frames;
@@ -62,6 +73,9 @@ private:
 
     ImageSheet sheet_;
     Sequences sequences_;
+    // What showing a step reads besides the counters: where the sheet's frames lie, worked out when the
+    // sprite is made, so that a step shown reads neither the sheet nor its picture.
+    FrameGrid grid_;
     int frameShift_;
 
     // What a frame of logic reads and writes of a playing sprite, and the sequence that figures ask for many
@@ -76,6 +90,9 @@ private:
 public:
     /// Multiplies the sequence's pace; 1 is its own.
     double timeScale = 1;
+
+private:
+    const int* frames_ = nullptr;  ///< The sequence's, in the same line; null for none.
 };
 
 /// Moves every playing sprite on by one frame of logic. The run calls it.

@@ -1,9 +1,26 @@
 #include "platform/physics/world.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 #include "platform/core/guard.h"
 #include "platform/core/runState.h"
+
+// Box2D takes all of its memory through these two, and carves its bodies, fixtures and contacts from chunks
+// of 16 KB. On every step it walks all of its bodies, clearing their flags and their sweeps' start and
+// following each one's link to the next: in a body (192 bytes) that starts on a cache line these lie in two
+// lines, but in three when its chunk starts 32 or 48 bytes into a line, as the plain heap's may or may not
+// depending on what was allocated before. Chunks that start on a line keep it at two lines a body.
+void* b2Alloc_Default(int32 size) {
+    constexpr std::size_t kLine = 64;
+    return std::aligned_alloc(kLine,
+                              (static_cast<std::size_t>(std::max(size, 1)) + kLine - 1) / kLine * kLine);
+}
+
+void b2Free_Default(void* memory) {
+    std::free(memory);
+}
 
 namespace mirefall {
 namespace {

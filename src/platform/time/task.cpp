@@ -62,13 +62,17 @@ bool Until::await_suspend(std::coroutine_handle<> waiting) {
     return true;
 }
 
-// Routines are short and many: a crowd's thinking starts and ends thousands of them a second.
+// Routines are short and many: a crowd's thinking starts and ends thousands of them a second. A frame starts
+// on a cache line, so that asking whether a routine is done, which every zombie's thought does on every
+// frame, reads one line of it and not two.
+constexpr std::align_val_t kFrameAlignment{blocks::kMostAligned};
+
 void* Routine::promise_type::operator new(std::size_t size) {
-    return blocks::take(size);
+    return blocks::take(size, kFrameAlignment);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    blocks::give(frame, size);
+    blocks::give(frame, size, kFrameAlignment);
 }
 
 Routine::~Routine() {

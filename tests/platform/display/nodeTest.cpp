@@ -124,6 +124,38 @@ TEST_F(Nodes, SpritesPlayTheirSequences) {
     EXPECT_EQ(ended, 3);
 }
 
+// A picture of twice the pixels that its sheet is measured in, four frames of 5 by 5 in two columns.
+TEST_F(Nodes, SpritesShowTheFramesOfTheirSequencesWherePicturesOfThemLie) {
+    const ImageSheet sheet{quarters(20), 5, 5, 4, 10, 10};
+    const Sequences sequences = std::make_shared<std::vector<Sequence>>(
+        std::vector<Sequence>{{"walk", {1, 4, 9, 0, 2}, 0ms}, {"none", {}, 0ms}});
+    const auto edges = [](const Bounds& box) { return std::array{box.xMin, box.yMin, box.xMax, box.yMax}; };
+    const auto pixelsOf = [&](int frame) {
+        return edges(*newSheetImage(nullptr, sheet, frame)->fill.frame());
+    };
+    EXPECT_THAT(pixelsOf(4), ElementsAre(10, 10, 20, 20));
+    EXPECT_THAT(pixelsOf(2), ElementsAre(10, 0, 20, 10));
+    EXPECT_EQ(pixelsOf(0), pixelsOf(1));
+    EXPECT_EQ(pixelsOf(9), pixelsOf(4));
+
+    // Frame numbers out of the sheet show its nearest frame, shifted or not.
+    for (const int shift : {0, 1}) {
+        const auto sprite = newSprite(nullptr, sheet, sequences, shift);
+        const int walk[] = {1, 4, 9, 0, 2};
+        for (int step = 1; step <= 5; ++step) {
+            sprite->setFrame(step);
+            EXPECT_EQ(edges(*sprite->fill.frame()), pixelsOf(walk[step - 1] + shift))
+                << step << " shifted " << shift;
+        }
+        sprite->setFrame(1);
+        sprite->play();
+        this->step();
+        EXPECT_EQ(edges(*sprite->fill.frame()), pixelsOf(walk[1] + shift));
+        sprite->setSequence("none");
+        EXPECT_EQ(edges(*sprite->fill.frame()), pixelsOf(1 + shift));
+    }
+}
+
 TEST_F(Nodes, ASpritesPlaceInItsPassIsTheWholePartOfTheRemainder) {
     const double counts[] = {0,
                              0.5,
