@@ -149,8 +149,9 @@ public:
     std::optional<Color> coloreTarget;
 
     // What the frame asks of every zombie and what its thought asks next. They come last, so that they share
-    // a cache line with the fields that a kind's thinking puts first.
-    Action sveglia;  ///< Set while it lies or eats; called in place of making it active.
+    // a cache line with the fields that a kind's thinking puts first, and start a cache line: an enemy is
+    // made on one, so that its first line and these fill as few lines as they can.
+    alignas(64) Action sveglia;  ///< Set while it lies or eats; called in place of making it active.
     int classe = 0;
     bool vistoCh = false, perOraNonVistoCh = false, isCamminando = false, svegliando = false;
     bool distratto = false, ignorabile = false, congelato = false, zombieSdraiato = false;
