@@ -9,6 +9,7 @@ endfunction()
 # What all of the game's code is compiled with.
 add_library(game_options INTERFACE)
 target_include_directories(game_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# A program is linked again when the order of the functions that a frame runs has changed.
 if(MIREFALL_FRAME_CODE)
     set_property(TARGET game_options APPEND PROPERTY INTERFACE_LINK_DEPENDS ${MIREFALL_FRAME_CODE})
 endif()

@@ -24,7 +24,8 @@ endif()
 # The release build is linked by lld, which puts the functions that a frame runs side by side at the start of
 # the code, in the order of cmake/frameCode.txt (see scripts/frameCode): a frame then touches about 30 pages of
 # the program's code instead of over a hundred, each a walk of the page tables when the caches are cold. A
-# function that the list lacks stays where the compiler put it. Other builds are linked by mold, the quickest.
+# function that the list lacks stays where the compiler put it. Other builds, and the release build where lld is
+# missing, are linked by mold, the quickest.
 find_program(LLD ld.lld)
 find_program(MOLD mold)
 if(LLD AND CMAKE_BUILD_TYPE STREQUAL "Release")

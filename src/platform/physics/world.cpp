@@ -190,8 +190,11 @@ void PhysicsWorld::removeAll() {
         for (const Ref<BodyState>& state : bodies_) state->body = nullptr;
         std::erase_if(bodies_, [](const Ref<BodyState>& state) { return !state->node; });
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            bodies_[i]->slot = i;
-            bodies_[i]->node->rotation.slot_ = static_cast<std::uint32_t>(i);
+            BodyState& state = *bodies_[i];
+            state.slot = i;
+            // One destroyed since the stop still waits here to be removed; its node has no body now, or
+            // another one, and must not tell this slot.
+            if (!state.isGone) state.node->rotation.slot_ = static_cast<std::uint32_t>(i);
         }
         isStepped_.assign(bodies_.size(), false);
         turns_.assign(bodies_.size(), {});
@@ -290,10 +293,17 @@ void PhysicsWorld::markTurned() {
 
 std::vector<std::size_t> PhysicsWorld::turnedSlots() const {
     std::vector<std::size_t> slots;
-    for (std::size_t slot = 0; slot < turns_.size(); ++slot) {
-        const Turn& turn = turns_[slot];
-        const bool isTold = turned_[slot / 64] >> slot % 64 & 1;
-        if (isTold && turn.node && turn.node->rotation != turn.lastRotation) slots.push_back(slot);
+    for (std::size_t word = 0; word < turned_.size(); ++word) {
+        for (std::uint64_t bits = turned_[word]; bits; bits &= bits - 1) {
+            const std::size_t slot = word * 64 + std::countr_zero(bits);
+            // No body holds a slot past the list, and the step would read beyond its lists there.
+            if (slot >= turns_.size()) {
+                slots.push_back(slot);
+                continue;
+            }
+            const Turn& turn = turns_[slot];
+            if (turn.node && turn.node->rotation != turn.lastRotation) slots.push_back(slot);
+        }
     }
     return slots;
 }

@@ -133,7 +133,7 @@ public:
     /// The rotation of the node of the body in `slot` was written.
     void noteTurned(std::size_t slot) { turned_[slot / 64] |= std::uint64_t{1} << slot % 64; }
     /// The slots of the made bodies whose nodes turned since body and node last agreed, in order: what the
-    /// step is about to hear of.
+    /// step is about to hear of. A slot past the list, which no node should ever tell, is among them too.
     std::vector<std::size_t> turnedSlots() const;
     /// Sleepers notice nothing by themselves: wakes the body, or what lies around a static one.
     void stir(b2Body& body);

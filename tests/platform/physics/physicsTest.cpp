@@ -162,11 +162,24 @@ TEST_F(Physics, EveryBodyThatTheStepMovesCarriesItsNodeAndEveryTurnedNodeItsBody
              nodes[1]->body().create({});
              nodes[1]->body().setLinearVelocity(-50, 0);
          }},
+        {"switched off, destroyed and made anew",
+         [&] {
+             nodes[3]->body().setActive(false);
+             nodes[3]->body().destroy();
+             nodes[3]->body().create({});
+         }},
         {"the world started again",
          [&] {
              physics::start();
              for (const Ref<Shape>& node : nodes) node->body().create({});
              nodes[4]->body().setLinearVelocity(0, 30);
+         }},
+        {"the world stopped, with one switched off, and started again",
+         [&] {
+             nodes[2]->body().setActive(false);
+             physics::stop();
+             physics::start();
+             for (const Ref<Shape>& node : nodes) node->body().create({});
          }},
     };
     for (const auto& [after, change] : changes) {
@@ -233,6 +246,16 @@ TEST_F(Physics, TheTurnedNodesThatTheStepHearsOfAreThoseThatALookAtEveryNodeFind
              for (const Ref<Shape>& node : nodes) node->body().create({});
              step();
              for (const Ref<Shape>& node : nodes) node->rotation += 1;
+         }},
+        {"the world stopped and started again",
+         [&] {
+             nodes[3]->rotation = 70;
+             physics::stop();
+             physics::start();
+             bare->rotation = 25;
+             for (const Ref<Shape>& node : nodes) node->body().create({});
+             step();
+             for (const Ref<Shape>& node : nodes) node->rotation -= 3;
          }},
     };
     for (const auto& [name, change] : changes) {
@@ -319,6 +342,34 @@ TEST_F(Physics, SurvivesAListenerThatThrowsOrRestartsTheWorld) {
     step(60);
     EXPECT_FALSE(first->body().exists());
     EXPECT_NEAR(fresh->x(), 300, 0.01);
+}
+
+TEST_F(Physics, ANodeTurnedByAContactListenerTurnsItsBodyAtTheNextStep) {
+    const Ref<Shape> hero = mover(0, 0), pad = wall(50, 0);
+    hero->onCollision.add([&](const CollisionEvent& event) {
+        if (event.phase == ContactPhase::began) pad->rotation = 45;
+    });
+    ASSERT_TRUE(stepUntil([&] { return pad->rotation == 45; }, 30));
+    step();
+    EXPECT_NEAR(PhysicsWorld::bodyOf(pad.get())->body->GetAngle(), radians(45), 1e-6);
+}
+
+// Until the world has caught up with a stop made inside the step, a body destroyed since waits in its list
+// with a node that may have no body any more: that node's turns must tell no slot.
+TEST_F(Physics, ABodyMadeAndDestroyedByAListenerAfterAStopLeavesItsNodeTellingNoSlot) {
+    const Ref<Shape> first = mover(0, 0), obstacle = wall(50, 0);
+    const Ref<Shape> passing = newRect(nullptr, 0, 300, 10, 10);
+    bool isStopped = false;
+    first->onCollision.add([&](const CollisionEvent&) {
+        if (std::exchange(isStopped, true)) return;
+        physics::stop();
+        physics::start();
+        passing->body().create({});
+        passing->body().destroy();
+    });
+    ASSERT_TRUE(stepUntil([&] { return isStopped; }, 30));
+    passing->rotation = 30;
+    EXPECT_THAT(physicsWorld().turnedSlots(), IsEmpty());
 }
 
 TEST_F(Physics, RaysAndRegionsSeeSensorsButNotInactiveBodies) {
