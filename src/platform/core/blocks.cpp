@@ -3,11 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "platform/core/largePages.h"
+
 namespace mirefall::blocks {
 
 namespace {
 
-constexpr std::size_t kSlabSize = 64 * 1024, kSizes = kLargest / kStep;
+constexpr std::size_t kSlabSize = 16 * 1024, kSizes = kLargest / kStep;
 static_assert(kStep % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0 && kMostAligned % kStep == 0);
 
 struct FreeBlock {
@@ -56,7 +58,7 @@ void* take(std::size_t size) {
     }
     const std::size_t bytes = (index + 1) * kStep;
     if (lists.left[index] < bytes) {
-        lists.slab[index] = static_cast<char*>(::operator new (kSlabSize, std::align_val_t{kMostAligned}));
+        lists.slab[index] = static_cast<char*>(largePages::carve(kSlabSize));
         lists.left[index] = kSlabSize;
     }
     lists.left[index] -= bytes;

@@ -3,10 +3,10 @@
 // The general allocator hands out blocks of every size from one heap, so that the nodes, sprites and bodies
 // that a pass over the level reads one after another lie scattered among strings, lists and the leftovers
 // of building the level, each on a page of its own. Blocks of one size are carved here side by side from
-// slabs of their own, and a freed block waits for the next object of its size, the last one freed going
-// first as it is the likeliest to be in the cache. Slabs are never given back: the lists hold at most as
-// many blocks of a size as were ever alive at once. Each thread has lists of its own, so that a block may
-// be freed on any thread.
+// slabs of their own, cut from the regions of large pages (platform/core/largePages.h), and a freed block
+// waits for the next object of its size, the last one freed going first as it is the likeliest to be in the
+// cache. Slabs are never given back: the lists hold at most as many blocks of a size as were ever alive at
+// once. Each thread has lists of its own, so that a block may be freed on any thread.
 //
 // Under the address sanitizer every block comes from the general allocator and goes back to it, so that a
 // use after the end still shows.

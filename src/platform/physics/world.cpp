@@ -3,22 +3,67 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/core/blocks.h"
 #include "platform/core/guard.h"
+#include "platform/core/largePages.h"
 #include "platform/core/runState.h"
 
 // Box2D takes all of its memory through these two, and carves its bodies, fixtures and contacts from chunks
 // of 16 KB. On every step it walks all of its bodies, clearing their flags and their sweeps' start and
 // following each one's link to the next: in a body (192 bytes) that starts on a cache line these lie in two
-// lines, but in three when its chunk starts 32 or 48 bytes into a line, as the plain heap's may or may not
-// depending on what was allocated before. Chunks that start on a line keep it at two lines a body.
+// lines, but in three when its chunk starts 32 or 48 bytes into a line, as the plain heap's may. Its memory
+// comes from the regions of large pages, on cache lines, and a piece given back waits for the next of its
+// size: each level's world asks for the same sizes again. Under the address sanitizer it is the plain heap's.
+namespace {
+
+struct BoxMemory {
+    std::mutex mutex;
+    std::unordered_map<void*, std::size_t> sizes;
+    std::unordered_map<std::size_t, std::vector<void*>> free;
+};
+
+BoxMemory& boxMemory() {
+    // Never destroyed: a world may outlive the statics.
+    static BoxMemory& memory = *new BoxMemory;
+    return memory;
+}
+
+}  // namespace
+
 void* b2Alloc_Default(int32 size) {
     constexpr std::size_t kLine = 64;
-    return std::aligned_alloc(kLine,
-                              (static_cast<std::size_t>(std::max(size, 1)) + kLine - 1) / kLine * kLine);
+    const std::size_t bytes = (static_cast<std::size_t>(std::max(size, 1)) + kLine - 1) / kLine * kLine;
+    if (!mirefall::blocks::kIsKeeping || bytes > mirefall::largePages::kRegionSize)
+        return std::aligned_alloc(kLine, bytes);
+    BoxMemory& memory = boxMemory();
+    const std::lock_guard lock(memory.mutex);
+    std::vector<void*>& free = memory.free[bytes];
+    void* piece = nullptr;
+    if (free.empty()) {
+        piece = mirefall::largePages::carve(bytes);
+    } else {
+        piece = free.back();
+        free.pop_back();
+    }
+    memory.sizes[piece] = bytes;
+    return piece;
 }
 
 void b2Free_Default(void* memory) {
+    if (!memory) return;
+    BoxMemory& kept = boxMemory();
+    {
+        const std::lock_guard lock(kept.mutex);
+        if (const auto found = kept.sizes.find(memory); found != kept.sizes.end()) {
+            kept.free[found->second].push_back(memory);
+            kept.sizes.erase(found);
+            return;
+        }
+    }
     std::free(memory);
 }
 
@@ -46,6 +91,11 @@ struct Waker : b2QueryCallback {
 
 }  // namespace
 
+void PhysicsWorld::BoxDeleter::operator()(b2World* box) const {
+    box->~b2World();
+    b2Free(box);
+}
+
 PhysicsWorld& physicsWorld() {
     return runState<PhysicsWorld>();
 }
@@ -61,7 +111,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::renewBox(b2Vec2 gravity) {
     proxiesChanged();
-    box_ = std::make_unique<b2World>(gravity);
+    box_.reset(new (b2Alloc(sizeof(b2World))) b2World(gravity));
     box_->SetContactListener(this);
 }
 

@@ -163,7 +163,11 @@ private:
     void announce(ContactPhase phase, Ref<Node> a, Ref<Node> b);
     void announceEnded();
 
-    std::unique_ptr<b2World> box_;
+    /// Box2D's world, with its island arrays, is made in Box2D's own memory (see world.cpp).
+    struct BoxDeleter {
+        void operator()(b2World* box) const;
+    };
+    std::unique_ptr<b2World, BoxDeleter> box_;
     std::vector<Ref<BodyState>> bodies_, moved_;
     /// By slot, beside `bodies_`: whether Box2D's step may move the body, so that copying its moves back
     /// passes over static and disabled bodies without reading them. Set by `bodyChanged`.
