@@ -4,6 +4,7 @@
 
 #include "base/util/helpers.h"
 #include "base/util/quadHeap.h"
+#include "platform/core/blockAllocator.h"
 #include "platform/physics/physics.h"
 #include "platform/time/clock.h"
 #include "world/level.h"
@@ -82,7 +83,8 @@ std::optional<int> cellOf(const Target& target) {
 }
 
 /// What a search knows of each cell that it reached: open addressing in one table that doubles as it fills,
-/// so that reaching a cell allocates nothing.
+/// so that reaching a cell allocates nothing. The table, like the open list, is a block while it is small, so
+/// that the searches under way lie on a few pages rather than each on pages of the general heap.
 class Visits {
 public:
     struct Visit {
@@ -120,13 +122,14 @@ private:
     }
 
     void grow() {
-        std::vector<Slot> old(std::max(kFirstSize, 2 * slots_.size()));
+        Slots old(std::max(kFirstSize, 2 * slots_.size()));
         std::swap(old, slots_);
         for (const Slot& slot : old)
             if (slot.index != kEmpty) slots_[slotOf(slot.index)] = slot;
     }
 
-    std::vector<Slot> slots_;
+    using Slots = std::vector<Slot, blocks::Allocator<Slot>>;
+    Slots slots_;
     std::size_t used_ = 0;
 };
 
@@ -179,7 +182,7 @@ private:
     const Grid& grid_;
     int goal_, best_;
     Visits visits_;
-    util::QuadHeap<Candidate> open_;
+    util::QuadHeap<Candidate, blocks::Allocator<Candidate>> open_;
 };
 
 /// Marks a figure as searching, also when its routine is dropped half way.
