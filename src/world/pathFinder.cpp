@@ -265,9 +265,16 @@ void aggiornaCellaCorrente(Figure& figure) {
 Routine find(Figure& figure, Target target) {
     figure.pathFinded.clear();
     co_await Routine::yield;
-    if (figure.pfStartTime) co_return;
+    if (isWorthSearching(figure, target)) co_await search(figure, target);
+}
+
+bool isWorthSearching(const Figure& figure, const Target& target) {
+    if (figure.pfStartTime) return false;
     const Vec2 gap = target.position() - figure.position();
-    if (!figure.isBoss && std::max(std::abs(gap.x), std::abs(gap.y)) > kSearchRange) co_return;
+    return figure.isBoss || std::max(std::abs(gap.x), std::abs(gap.y)) <= kSearchRange;
+}
+
+Routine search(Figure& figure, Target target) {
     const std::optional<int> start = cellOf(figure), goal = cellOf(target);
     if (!start || !goal) co_return;
 
