@@ -74,7 +74,7 @@ void Level::close() {
     if (contenitorediTutto) contenitorediTutto->remove();
     for (std::size_t i = 0; i < entities_.size(); ++i)
         if (Node* picture = entities_[i]->node()) picture->remove();
-    for (FrameStep& step : onFrameT_) dropFrameStep(step);
+    for (std::size_t i = 0; i < onFrameT_.size(); ++i) dropFrameStep(i);
 
     if (Current* current = existingRunState<Current>(); current && current->level == this)
         current->level = nullptr;
@@ -109,71 +109,101 @@ std::size_t Level::nextStateSlot() {
 }
 
 FrameEntryId Level::addFrameEntry(std::function<void()> step, FrameEntry kind) {
-    onFrameT_.push_back({++lastFrameEntry_, kind, false, std::move(step)});
+    frameMarks_.push_back({.isStoppable = kind == FrameEntry::stoppable, .isEmpty = !step});
+    onFrameT_.push_back({++lastFrameEntry_, std::move(step)});
     return lastFrameEntry_;
 }
 
 void Level::rimuoviMetodoFrame(FrameEntryId entry) {
     // Only emptied here, so that a pass that is under way skips nobody else.
-    if (FrameStep* step = findFrameStep(entry)) dropFrameStep(*step);
+    if (const auto index = findFrameStep(entry)) dropFrameStep(*index);
 }
 
 void Level::sleepFrameEntry(FrameEntryId entry) {
     if (entry && entry == runningFrameEntry_) {
         isRunningAsleep_ = true;
-    } else if (FrameStep* step = findFrameStep(entry); step && step->run && !step->isAsleep) {
-        step->isAsleep = true;
+    } else if (const auto index = findFrameStep(entry)) {
+        FrameMark& mark = frameMarks_[*index];
+        if (mark.isEmpty || mark.isAsleep) return;
+        mark.isAsleep = true;
         ++asleep_;
     }
 }
 
 void Level::wakeFrameEntry(FrameEntryId entry) {
     if (entry && entry == runningFrameEntry_) isRunningAsleep_ = false;
-    if (FrameStep* step = findFrameStep(entry); step && std::exchange(step->isAsleep, false)) --asleep_;
+    if (const auto index = findFrameStep(entry); index && frameMarks_[*index].isAsleep) {
+        frameMarks_[*index].isAsleep = false;
+        --asleep_;
+    }
 }
 
 void Level::wakeFrameEntries() {
     isRunningAsleep_ = false;
     if (!asleep_) return;
-    for (FrameStep& step : onFrameT_)
-        if (step.isAsleep) step.isAsleep = false;
+    for (FrameMark& mark : frameMarks_) mark.isAsleep = false;
     asleep_ = 0;
 }
 
-Level::FrameStep* Level::findFrameStep(FrameEntryId entry) {
+std::optional<std::size_t> Level::findFrameStep(FrameEntryId entry) const {
     const auto found = std::ranges::lower_bound(onFrameT_, entry, {}, &FrameStep::id);
-    return found != onFrameT_.end() && found->id == entry ? &*found : nullptr;
+    if (found == onFrameT_.end() || found->id != entry) return std::nullopt;
+    return static_cast<std::size_t>(found - onFrameT_.begin());
 }
 
-void Level::dropFrameStep(FrameStep& step) {
-    if (std::exchange(step.isAsleep, false)) --asleep_;
-    if (step.id == runningFrameEntry_ && step.run)
+void Level::dropFrameStep(std::size_t index) {
+    FrameMark& mark = frameMarks_[index];
+    if (mark.isAsleep) {
+        mark.isAsleep = false;
+        --asleep_;
+    }
+    FrameStep& step = onFrameT_[index];
+    if (step.id == runningFrameEntry_ && !mark.isEmpty) {
         isRunningDropped_ = true;
-    else
+    } else {
         step.run = nullptr;
+        mark.isEmpty = true;
+    }
+}
+
+void Level::dropEmptyFrameSteps() {
+    if (std::ranges::none_of(frameMarks_, [](FrameMark mark) { return mark.isEmpty; })) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < onFrameT_.size(); ++i) {
+        if (frameMarks_[i].isEmpty) continue;
+        if (kept != i) {
+            onFrameT_[kept] = std::move(onFrameT_[i]);
+            frameMarks_[kept] = frameMarks_[i];
+        }
+        ++kept;
+    }
+    onFrameT_.resize(kept);
+    frameMarks_.resize(kept);
 }
 
 void Level::runFrameEntries() {
-    std::erase_if(onFrameT_, [](const FrameStep& step) { return !step.run; });
+    dropEmptyFrameSteps();
     for (std::size_t i = 0, count = onFrameT_.size(); i < count && !isClosed_; ++i) {
-        const bool isStoppable = onFrameT_[i].kind == FrameEntry::stoppable;
+        const FrameMark mark = frameMarks_[i];
         // One removed during this pass is an empty slot, and an empty slot lets no dialogue end.
-        if (!onFrameT_[i].run || (isStoppable && util::isPausedOrCongelato())) continue;
-        FrameStep& step = onFrameT_[i];
+        if (mark.isEmpty || (mark.isStoppable && util::isPausedOrCongelato())) continue;
         // A sleeping one counts as one that ran and did nothing.
-        if (!step.isAsleep) {
+        if (!mark.isAsleep) {
+            FrameStep& step = onFrameT_[i];
             runningFrameEntry_ = step.id;
             step.run();
             runningFrameEntry_ = 0;
             const bool sleeps = std::exchange(isRunningAsleep_, false);
+            // The call may have added steps, and with them moved the marks.
             if (std::exchange(isRunningDropped_, false)) {
                 step.run = nullptr;
+                frameMarks_[i].isEmpty = true;
             } else if (sleeps) {
-                step.isAsleep = true;
+                frameMarks_[i].isAsleep = true;
                 ++asleep_;
             }
         }
-        if (isStoppable && onTermineConversazione && !isClosed_)
+        if (mark.isStoppable && onTermineConversazione && !isClosed_)
             util::makeTimer(kEndOfDialogueDelay,
                             [hook = std::exchange(onTermineConversazione, nullptr)] { hook(); });
     }

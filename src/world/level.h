@@ -272,15 +272,22 @@ protected:
 private:
     struct FrameStep {
         FrameEntryId id;
-        FrameEntry kind;
-        bool isAsleep = false;
         std::function<void()> run;  ///< Empty once it was removed.
+    };
+    /// What the pass must know of a step before it touches it. Most steps sleep (the weapons lying far off),
+    /// and the pass reads these, a byte a step side by side, rather than a step of 40 bytes for each.
+    struct FrameMark {
+        bool isStoppable : 1 = true;
+        bool isAsleep : 1 = false;
+        bool isEmpty : 1 = false;  ///< Its step was removed, or never had anything to run.
     };
 
     /// Empties the step, or, while it is the one running, marks it to be emptied once its call returns.
-    void dropFrameStep(FrameStep& step);
-    /// Null for an entry that is not in the list.
-    FrameStep* findFrameStep(FrameEntryId entry);
+    void dropFrameStep(std::size_t index);
+    /// The index of the entry in the list, or none.
+    std::optional<std::size_t> findFrameStep(FrameEntryId entry) const;
+    /// Takes the emptied steps out of the list, keeping the order of the others.
+    void dropEmptyFrameSteps();
 
     static std::size_t nextStateSlot();
 
@@ -291,6 +298,7 @@ private:
     /// one on every frame, and a step of a few words then costs no cache line of its own. A deque, so that a
     /// step added during the pass leaves the running one where it is.
     std::deque<FrameStep> onFrameT_;
+    std::vector<FrameMark> frameMarks_;  ///< One for each step of `onFrameT_`, in the same order.
     FrameEntryId lastFrameEntry_ = 0;
     FrameEntryId runningFrameEntry_ = 0;
     bool isRunningDropped_ = false;

@@ -76,6 +76,27 @@ TEST_F(LevelTest, ASleepingEntryIsPassedByUntilItIsWoken) {
     EXPECT_EQ(ran, "bc");
 }
 
+TEST_F(LevelTest, EntriesKeepTheirStandingWhenThoseBeforeThemGo) {
+    std::string ran;
+    FrameEntryId first = 0, asleep = 0;
+    first = level().addFrameEntry([&] { ran += 'a'; });
+    asleep = level().addFrameEntry([&] { ran += 'b'; });
+    level().addFrameEntry([&] { ran += 'c'; }, FrameEntry::unstoppable);
+    level().addFrameEntry([&] { ran += 'd'; });
+    level().sleepFrameEntry(asleep);
+    level().rimuoviMetodoFrame(first);
+    step(1);
+    EXPECT_EQ(std::exchange(ran, ""), "cd");
+    // Paused, only the unstoppable one runs, wherever it now lies in the list.
+    level().pauseGame();
+    step(1);
+    level().resumeGame();
+    EXPECT_EQ(std::exchange(ran, ""), "c");
+    level().wakeFrameEntry(asleep);
+    step(1);
+    EXPECT_EQ(ran, "bcd");
+}
+
 TEST_F(LevelTest, ASleepingStoppableEntryStillLetsADialogueEnd) {
     int endings = 0;
     FrameEntryId quiet = 0;

@@ -77,16 +77,20 @@ void nearbyPass(std::vector<Entity*>& near) {
         Entity& entity = *scene.oggetti[i];
         const bool wasNear = std::exchange(entity.isOggettoVicino, false);
         if (scene.forzaRicalcoloVicini) entity.prossimoAggiornamento = 0;
-        --entity.prossimoAggiornamento;
-        if (!entity.exists()) continue;
-        if (entity.prossimoAggiornamento <= 0) {
-            entity.aggiornamento();
-            if (!scene.isClosed()) askForAction(scene, entity, best);
-            if (scene.isClosed()) return;
-            if (!entity.skipZsorting) testNearness(entity, ch.worldPosition(), near);
-            if (entity.isOggettoVicino && !wasNear && entity.sleepsWhileFar) scene.wakeFrameEntries();
+        const bool switches = &entity != &ch || switchesHero;
+        if (--entity.prossimoAggiornamento > 0) {
+            // Not looked at in this pass, only switched. A removed picture has no body left to switch, so
+            // the pass need not read whether it was removed.
+            if (entity.node() && switches) switchBody(entity);
+            continue;
         }
-        if (&entity != &ch || switchesHero) switchBody(entity);
+        if (!entity.exists()) continue;
+        entity.aggiornamento();
+        if (!scene.isClosed()) askForAction(scene, entity, best);
+        if (scene.isClosed()) return;
+        if (!entity.skipZsorting) testNearness(entity, ch.worldPosition(), near);
+        if (entity.isOggettoVicino && !wasNear && entity.sleepsWhileFar) scene.wakeFrameEntries();
+        if (switches) switchBody(entity);
         if (scene.forzaRicalcoloVicini) entity.prossimoAggiornamento = 0;
     }
     scene.forzaRicalcoloVicini = false;
