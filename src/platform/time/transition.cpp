@@ -78,7 +78,8 @@ struct Channels {
 
 /// What a frame's step reads of a transition, in one cache line: its node, its timing, where it stands, and
 /// its first channel when all of its channels are direct, as those of fades, pulses and moves are. Its state
-/// keeps the callbacks and the other channels, and a step reads it only for a transition that has more.
+/// keeps the callbacks and the other channels, and a step reads it only for a transition that moves more than
+/// one number or writes through functions.
 struct alignas(64) Track {
     Node* node = nullptr;  // The state holds the reference.
     double* member = nullptr;
