@@ -22,7 +22,13 @@ std::optional<Vec2> takeWaypoint(std::vector<Vec2>& path) {
 Routine cercaCh(Figure& figure, Target target) {
     figure.vaiQuiDaPorta = false;
     pathFinder::aggiornaCellaCorrente(figure);
-    if (figure.pathFinded.size() <= kCellsSkipped) co_await pathFinder::find(figure, target);
+    if (figure.pathFinded.size() <= kCellsSkipped) {
+        // What `pathFinder::find` does, without a routine of its own for the many searches that give up
+        // before their first node, out of range.
+        figure.pathFinded.clear();
+        co_await Routine::yield;
+        if (pathFinder::isWorthSearching(figure, target)) co_await pathFinder::search(figure, target);
+    }
     figure.vaiQui = takeWaypoint(figure.pathFinded);
 }
 

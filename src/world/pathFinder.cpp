@@ -4,6 +4,7 @@
 
 #include "base/util/helpers.h"
 #include "base/util/quadHeap.h"
+#include "platform/core/blockAllocator.h"
 #include "platform/physics/physics.h"
 #include "platform/time/clock.h"
 #include "world/level.h"
@@ -82,7 +83,8 @@ std::optional<int> cellOf(const Target& target) {
 }
 
 /// What a search knows of each cell that it reached: open addressing in one table that doubles as it fills,
-/// so that reaching a cell allocates nothing.
+/// so that reaching a cell allocates nothing. The table, like the open list, is a block while it is small, so
+/// that the searches under way lie on a few pages rather than each on pages of the general heap.
 class Visits {
 public:
     struct Visit {
@@ -120,13 +122,14 @@ private:
     }
 
     void grow() {
-        std::vector<Slot> old(std::max(kFirstSize, 2 * slots_.size()));
+        Slots old(std::max(kFirstSize, 2 * slots_.size()));
         std::swap(old, slots_);
         for (const Slot& slot : old)
             if (slot.index != kEmpty) slots_[slotOf(slot.index)] = slot;
     }
 
-    std::vector<Slot> slots_;
+    using Slots = std::vector<Slot, blocks::Allocator<Slot>>;
+    Slots slots_;
     std::size_t used_ = 0;
 };
 
@@ -179,7 +182,7 @@ private:
     const Grid& grid_;
     int goal_, best_;
     Visits visits_;
-    util::QuadHeap<Candidate> open_;
+    util::QuadHeap<Candidate, blocks::Allocator<Candidate>> open_;
 };
 
 /// Marks a figure as searching, also when its routine is dropped half way.
@@ -262,9 +265,16 @@ void aggiornaCellaCorrente(Figure& figure) {
 Routine find(Figure& figure, Target target) {
     figure.pathFinded.clear();
     co_await Routine::yield;
-    if (figure.pfStartTime) co_return;
+    if (isWorthSearching(figure, target)) co_await search(figure, target);
+}
+
+bool isWorthSearching(const Figure& figure, const Target& target) {
+    if (figure.pfStartTime) return false;
     const Vec2 gap = target.position() - figure.position();
-    if (!figure.isBoss && std::max(std::abs(gap.x), std::abs(gap.y)) > kSearchRange) co_return;
+    return figure.isBoss || std::max(std::abs(gap.x), std::abs(gap.y)) <= kSearchRange;
+}
+
+Routine search(Figure& figure, Target target) {
     const std::optional<int> start = cellOf(figure), goal = cellOf(target);
     if (!start || !goal) co_return;
 

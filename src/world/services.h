@@ -51,8 +51,13 @@ void riposizionaSafeInit();
 /// Moves a figure to open ground nearby, when there is any.
 void riposizionaSafe(Figure& figure);
 void aggiornaCellaCorrente(Figure& figure);
-/// Searches one node for each resume and leaves the way, or nothing, in `figure.pathFinded`.
+/// Searches one node for each resume and leaves the way, or nothing, in `figure.pathFinded`: clears the way,
+/// waits a frame, and searches if it is worth it.
 Routine find(Figure& figure, Target target);
+/// No search runs for the figure and the target lies within its reach.
+bool isWorthSearching(const Figure& figure, const Target& target);
+/// The search of `find` from its first node on.
+Routine search(Figure& figure, Target target);
 }  // namespace pathFinder
 
 // Noise.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace mirefall::util {
 
 /// Takes out its values in the order that `std::priority_queue<T, std::vector<T>, std::greater<T>>` would,
 /// where no two are equal.
-template <class T>
+template <class T, class Allocator = std::allocator<T>>
 class QuadHeap {
 public:
     bool empty() const { return values_.empty(); }
@@ -53,7 +54,7 @@ public:
 
 private:
     static constexpr std::size_t kBranches = 4;
-    std::vector<T> values_;
+    std::vector<T, Allocator> values_;
 };
 
 }  // namespace mirefall::util

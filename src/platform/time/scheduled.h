@@ -1,4 +1,4 @@
-// What timers and transitions share: a stopwatch on game time, and the list that steps them.
+// A stopwatch on game time and the list that steps timers; transitions share its rounding slack.
 #pragma once
 
 #include <algorithm>

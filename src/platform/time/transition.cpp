@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/guard.h"
 #include "platform/core/runState.h"
@@ -19,6 +21,30 @@ constexpr std::size_t kSubjects = 3;
 
 /// How a channel reaches its number: in place, through one of the node's setters, or through functions.
 enum class Reach : std::uint8_t { member, x, y, rotation, width, height, hooks };
+
+/// Whether a channel writes its number in place or through the node's place or rotation, which call nothing
+/// that could change the transitions; the others call what the node or the caller gave.
+bool isDirect(Reach reach) {
+    return reach == Reach::member || reach == Reach::x || reach == Reach::y || reach == Reach::rotation;
+}
+
+double readDirect(const Node& node, Reach reach, const double* member) {
+    switch (reach) {
+        case Reach::x: return node.x();
+        case Reach::y: return node.y();
+        case Reach::rotation: return node.rotation;
+        default: return *member;
+    }
+}
+
+void writeDirect(Node& node, Reach reach, double* member, double value) {
+    switch (reach) {
+        case Reach::x: return node.setX(value);
+        case Reach::y: return node.setY(value);
+        case Reach::rotation: node.rotation = value; return;
+        default: *member = value; return;
+    }
+}
 
 /// One number on the move.
 struct Channel {
@@ -50,54 +76,68 @@ struct Channels {
     std::unique_ptr<HookedChannel> hooked;
 };
 
+/// What a frame's step reads of a transition, in one cache line: its node, its timing, where it stands, and
+/// its first channel when all of its channels are direct, as those of fades, pulses and moves are. Its state
+/// keeps the callbacks and the other channels, and a step reads it only for a transition that has more.
+struct alignas(64) Track {
+    Node* node = nullptr;  // The state holds the reference.
+    double* member = nullptr;
+    Millis start, delay, time;
+    double from = 0, to = 0;
+    int iterations = 1;
+    Easing easing = Easing::linear;
+    Subject subject = Subject::node;
+    Reach reach = Reach::member;
+    // Cleared when its state is cancelled or completes and lets go; the next step's sweep drops the track.
+    bool isPending : 1 = true;
+    bool isPaused : 1 = false;
+    bool hasStartValues : 1 = false;
+    bool hasMoreChannels : 1 = false;     ///< Direct ones, in its state.
+    bool writesThroughState : 1 = false;  ///< Some channel is not direct: the state holds them all.
+};
+static_assert(sizeof(Track) == 64);
+
 }  // namespace
 
-// Stepping a transition reads its schedule, node, timing and channels, which lie side by side from the start
-// of a cache line of their own: two lines for one channel. The channels' numbers are written in place, with
-// no function to call.
-struct alignas(64) TransitionState : Scheduled {
-    Ref<Node> node;  // Keeps alive what the channels point at.
-    Timing timing;
+// What a transition's step does not read on every frame: its callbacks, and the channels of one that moves
+// more than one number or moves it through a setter or functions.
+struct alignas(64) TransitionState : Outcome {
+    Ref<Node> node;          // Keeps alive what the channels point at.
+    std::uint32_t slot = 0;  ///< Its track's, while it is pending.
     Subject subject = Subject::node;
     bool hasStartValues = false, isWriting = false;
-    std::uint8_t channelCount = 0;
+    std::uint8_t channelCount = 0;  ///< Without the first when its track moves that one.
+    Millis pausedAt{};
     std::array<Channel, kMaxChannels> channels;
     std::unique_ptr<HookedChannel> hooked;
     std::unique_ptr<HookedChannel> dropped;
     Action onComplete;
 
-    void step() {
-        const Millis active = elapsed() - timing.delay + kRoundingSlack;
-        if (active < 0ms) return;
-        const double passes = timing.time > 0ms ? active / timing.time : std::max(timing.iterations, 1);
-        const bool isOver = timing.iterations > 0 && passes >= timing.iterations;
-        guarded("a transition",
-                [&] { write(ease(timing.easing, isOver ? 1 : passes - std::floor(passes))); });
-        if (isOver && isPending()) finish();
+    Track& track();
+    void pause();
+    void resume();
+    /// Cancels it unless it has completed, and lets go of what its callbacks hold.
+    void stop() {
+        const Ref<TransitionState> held(this);
+        cancel();
+        dropCallbacks();
     }
 
     double read(const Channel& channel) const {
         switch (channel.reach) {
-            case Reach::member: return *channel.member;
-            case Reach::x: return node->x();
-            case Reach::y: return node->y();
-            case Reach::rotation: return node->rotation;
             case Reach::width: return node->width();
             case Reach::height: return node->height();
             case Reach::hooks: return hooked->read();
+            default: return readDirect(*node, channel.reach, channel.member);
         }
-        return 0;
     }
 
     void write(const Channel& channel, double value) {
         switch (channel.reach) {
-            case Reach::member: *channel.member = value; return;
-            case Reach::x: return node->setX(value);
-            case Reach::y: return node->setY(value);
-            case Reach::rotation: node->rotation = value; return;
             case Reach::width: return node->setWidth(value);
             case Reach::height: return node->setHeight(value);
             case Reach::hooks: return hooked->write(value);
+            default: return writeDirect(*node, channel.reach, channel.member, value);
         }
     }
 
@@ -119,6 +159,17 @@ struct alignas(64) TransitionState : Scheduled {
             write(channels[i], std::lerp(channels[i].from, channels[i].to, progress));
     }
 
+    /// For a transition whose track moves its first channel: the others, all direct.
+    void readOtherStartValues(const Node& on) {
+        for (std::size_t i = 0; i < channelCount; ++i)
+            channels[i].from = readDirect(on, channels[i].reach, channels[i].member);
+    }
+    void writeOthers(Node& on, double progress) {
+        for (std::size_t i = 0; i < channelCount; ++i)
+            writeDirect(on, channels[i].reach, channels[i].member,
+                        std::lerp(channels[i].from, channels[i].to, progress));
+    }
+
     void finish() {
         const Ref<Node> held = node;
         const Action callback = onComplete;
@@ -126,20 +177,67 @@ struct alignas(64) TransitionState : Scheduled {
         stop();
     }
 
-    void dropCallbacks() override;
+    void dropCallbacks();
 };
 
 namespace {
 
+/// The transitions that exist, oldest first. Tracks keep their slot for their transition's life, so that
+/// its state finds its track; `order` lists the slots in the order the transitions began, which is the
+/// order they step in. Slots leave `order` only in `sweep`, so a walk by index survives whatever
+/// callbacks do, and a freed slot is taken by the next transition made.
 struct Transitions {
+    Transitions() = default;
+    Transitions(const Transitions&) = delete;
+    Transitions& operator=(const Transitions&) = delete;
+    ~Transitions() {
+        for (std::size_t i = 0; i < order.size(); ++i) states[order[i]]->stop();
+    }
+
+    void add(Ref<TransitionState> state, const Track& track) {
+        std::uint32_t slot = static_cast<std::uint32_t>(tracks.size());
+        if (freeSlots.empty()) {
+            tracks.push_back(track);
+            states.push_back(std::move(state));
+        } else {
+            slot = freeSlots.back();
+            freeSlots.pop_back();
+            tracks[slot] = track;
+            states[slot] = std::move(state);
+        }
+        states[slot]->slot = slot;
+        order.push_back(slot);
+    }
+
+    void sweep() {
+        std::erase_if(order, [this](std::uint32_t slot) {
+            if (tracks[slot].isPending) return false;
+            states[slot] = nullptr;
+            freeSlots.push_back(slot);
+            return true;
+        });
+    }
+
+    /// Visits the pending transitions that exist now.
+    template <class F>
+    void forEach(F visit) {
+        for (std::size_t i = 0, count = order.size(); i < count; ++i) {
+            const std::uint32_t slot = order[i];
+            if (tracks[slot].isPending && states[slot]->isPending()) visit(*states[slot]);
+        }
+    }
+
     /// How many transitions each node has, by subject. It spares the many nodes without one a walk of the
     /// list when they are removed, and a node that has some only the walks for the subjects it has.
     std::unordered_map<const Node*, std::array<int, kSubjects>> countByNode;
-    Schedule<TransitionState> schedule;
+    std::vector<Track> tracks;                 // By slot.
+    std::vector<Ref<TransitionState>> states;  // By slot; null in a free one.
+    std::vector<std::uint32_t> order;
+    std::vector<std::uint32_t> freeSlots;
 };
 
-Schedule<TransitionState>& schedule() {
-    return runState<Transitions>().schedule;
+Transitions& all() {
+    return runState<Transitions>();
 }
 
 template <class AnyTween>
@@ -148,13 +246,30 @@ Transition start(Node* node, Subject subject, const AnyTween& timing, Channels&&
     const auto state = makeRef<TransitionState>();
     state->node = node;
     state->subject = subject;
-    state->timing = {timing.time, timing.delay, timing.easing, timing.iterations};
-    std::ranges::copy(channels.list, state->channels.begin());
-    state->channelCount = channels.count;
+    Track track{.node = node,
+                .start = now(),
+                .delay = timing.delay,
+                .time = timing.time,
+                .iterations = timing.iterations,
+                .easing = timing.easing,
+                .subject = subject};
+    const auto listed = std::span(channels.list).first(channels.count);
+    if (!listed.empty() && std::ranges::all_of(listed, [](const Channel& c) { return isDirect(c.reach); })) {
+        track.member = listed[0].member;
+        track.reach = listed[0].reach;
+        track.to = listed[0].to;
+        track.hasMoreChannels = listed.size() > 1;
+        std::ranges::copy(listed.subspan(1), state->channels.begin());
+        state->channelCount = static_cast<std::uint8_t>(listed.size() - 1);
+    } else {
+        track.writesThroughState = true;
+        std::ranges::copy(listed, state->channels.begin());
+        state->channelCount = channels.count;
+    }
     state->hooked = std::move(channels.hooked);
     state->onComplete = std::move(onComplete);
-    ++runState<Transitions>().countByNode[node][static_cast<int>(subject)];
-    schedule().add(state);
+    ++all().countByNode[node][static_cast<int>(subject)];
+    all().add(state, track);
     return Transition(state);
 }
 
@@ -164,21 +279,69 @@ Transition neverCompleting() {
     return Transition(state);
 }
 
-void forEachOf(const Node* node, Subject subject, void (Scheduled::*action)()) {
-    Transitions* all = existingRunState<Transitions>();
-    if (!all) return;
-    const auto counts = all->countByNode.find(node);
-    if (counts == all->countByNode.end() || counts->second[static_cast<int>(subject)] == 0) return;
-    all->schedule.forEach([&](TransitionState& state) {
-        if (state.node == node && state.subject == subject) (state.*action)();
-    });
+void forEachOf(const Node* node, Subject subject, void (TransitionState::*action)()) {
+    Transitions* transitions = existingRunState<Transitions>();
+    if (!transitions) return;
+    const auto counts = transitions->countByNode.find(node);
+    if (counts == transitions->countByNode.end() || counts->second[static_cast<int>(subject)] == 0) return;
+    for (std::size_t i = 0, count = transitions->order.size(); i < count; ++i) {
+        const std::uint32_t slot = transitions->order[i];
+        const Track& track = transitions->tracks[slot];
+        if (track.isPending && track.node == node && track.subject == subject &&
+            transitions->states[slot]->isPending())
+            (*transitions->states[slot].*action)();
+    }
+}
+
+/// One step of a running transition. Direct channels are written here; the others through the state, whose
+/// writes may call anything, so that nothing here is held across one.
+void advance(Transitions& transitions, std::uint32_t slot, Millis time) {
+    Track& track = transitions.tracks[slot];
+    const Millis active = time - track.start - track.delay + kRoundingSlack;
+    if (active < 0ms) return;
+    const double passes = track.time > 0ms ? active / track.time : std::max(track.iterations, 1);
+    const bool isOver = track.iterations > 0 && passes >= track.iterations;
+    const double progress = ease(track.easing, isOver ? 1 : passes - std::floor(passes));
+    if (track.writesThroughState) {
+        guarded("a transition", [&] { transitions.states[slot]->write(progress); });
+    } else {
+        Node& node = *track.node;
+        if (!track.hasStartValues) {
+            track.from = readDirect(node, track.reach, track.member);
+            if (track.hasMoreChannels) transitions.states[slot]->readOtherStartValues(node);
+            track.hasStartValues = true;
+        }
+        writeDirect(node, track.reach, track.member, std::lerp(track.from, track.to, progress));
+        if (track.hasMoreChannels) transitions.states[slot]->writeOthers(node, progress);
+    }
+    if (isOver && transitions.states[slot]->isPending()) transitions.states[slot]->finish();
 }
 
 }  // namespace
 
+Track& TransitionState::track() {
+    return all().tracks[slot];
+}
+
+void TransitionState::pause() {
+    Track& mine = track();
+    if (mine.isPaused) return;
+    mine.isPaused = true;
+    pausedAt = now();
+}
+
+void TransitionState::resume() {
+    Track& mine = track();
+    if (!mine.isPaused) return;
+    mine.start += now() - pausedAt;
+    mine.isPaused = false;
+}
+
 void TransitionState::dropCallbacks() {
     if (!node) return;
-    auto& counts = runState<Transitions>().countByNode;
+    Transitions& transitions = all();
+    transitions.tracks[slot].isPending = false;
+    auto& counts = transitions.countByNode;
     std::array<int, kSubjects>& ofNode = counts[node];
     --ofNode[static_cast<int>(subject)];
     if (ofNode == std::array<int, kSubjects>{}) counts.erase(node);
@@ -288,45 +451,50 @@ Transition transitionAndRemove(Node* node, const Tween& to) {
 }
 
 void transitions::cancel(Node* node) {
-    forEachOf(node, Subject::node, &Scheduled::stop);
+    forEachOf(node, Subject::node, &TransitionState::stop);
 }
 
 void transitions::cancelFill(Node* node) {
-    forEachOf(node, Subject::fill, &Scheduled::stop);
+    forEachOf(node, Subject::fill, &TransitionState::stop);
 }
 
 void transitions::cancelCorners(Node* node) {
-    forEachOf(node, Subject::corners, &Scheduled::stop);
+    forEachOf(node, Subject::corners, &TransitionState::stop);
 }
 
 void transitions::pause(Node* node) {
-    forEachOf(node, Subject::node, &Scheduled::pause);
+    forEachOf(node, Subject::node, &TransitionState::pause);
 }
 
 void transitions::resume(Node* node) {
-    forEachOf(node, Subject::node, &Scheduled::resume);
+    forEachOf(node, Subject::node, &TransitionState::resume);
 }
 
 void transitions::cancelAll() {
-    schedule().forEach([](TransitionState& state) { state.stop(); });
+    all().forEach([](TransitionState& state) { state.stop(); });
 }
 
 void transitions::pauseAll() {
-    schedule().forEach([](TransitionState& state) { state.pause(); });
+    all().forEach([](TransitionState& state) { state.pause(); });
 }
 
 void transitions::resumeAll() {
-    schedule().forEach([](TransitionState& state) { state.resume(); });
+    all().forEach([](TransitionState& state) { state.resume(); });
 }
 
 void transitions::step() {
-    schedule().sweep();
-    schedule().forEach([](TransitionState& state) {
-        if (state.node->isRemoved())
-            state.stop();
-        else if (state.isRunning())
-            state.step();
-    });
+    Transitions& transitions = all();
+    transitions.sweep();
+    const Millis time = now();
+    for (std::size_t i = 0, count = transitions.order.size(); i < count; ++i) {
+        const std::uint32_t slot = transitions.order[i];
+        const Track& track = transitions.tracks[slot];
+        if (!track.isPending) continue;
+        if (track.node->isRemoved())
+            transitions.states[slot]->stop();
+        else if (!track.isPaused)
+            advance(transitions, slot, time);
+    }
 }
 
 }  // namespace mirefall

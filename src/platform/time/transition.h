@@ -3,6 +3,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -18,7 +19,7 @@ class Node;
 class Shape;
 struct TransitionState;
 
-enum class Easing {
+enum class Easing : std::uint8_t {
     linear,
     continuousLoop,  ///< There and back within one duration.
     inSine,

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/blocks.h"
+#include "platform/core/blockAllocator.h"
 #include "platform/core/ref.h"
 
 namespace mirefall {
@@ -142,6 +142,35 @@ TEST(Blocks, TakeBackCountedObjectsWithTheSizeTheyWereMadeWith) {
     lined = nullptr;
     const Ref<Lined> again = makeRef<Lined>();
     if (blocks::kIsKeeping) EXPECT_EQ(again.get(), linedBlock);
+}
+
+// A container's buffer is a block while it is small, and comes from the general allocator beyond; growing
+// across that edge keeps every value, as does an over-aligned value.
+TEST(Blocks, HoldTheSmallBuffersOfContainers) {
+    std::vector<int, blocks::Allocator<int>> numbers;
+    for (int i = 0; i < 3000; ++i) {
+        numbers.push_back(i);
+        if (numbers.size() == 8 && blocks::kIsKeeping) {
+            const void* const buffer = numbers.data();
+            const std::size_t bytes = numbers.capacity() * sizeof(int);
+            // Freed by the move to a larger buffer, the block waits for the next one of its size.
+            numbers.reserve(2 * numbers.capacity());
+            void* const next = blocks::take(bytes);
+            EXPECT_EQ(next, buffer);
+            blocks::give(next, bytes);
+        }
+    }
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(numbers[i], i);
+
+    struct alignas(64) Line {
+        int value = 3;
+    };
+    std::vector<Line, blocks::Allocator<Line>> lined(5);
+    lined.resize(90);
+    for (const Line& each : lined) {
+        EXPECT_EQ(addressOf(&each) % 64, 0U);
+        EXPECT_EQ(each.value, 3);
+    }
 }
 
 }  // namespace

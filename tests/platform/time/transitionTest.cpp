@@ -114,6 +114,38 @@ TEST_F(Transitions, CallbacksMayCancelEverythingOrRemoveTheirNode) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Transitions, OneNumberMovedInPlaceReadsItsStartAfterTheDelayAndHoldsWhilePaused) {
+    Transition fade = transition(box, {.alpha = 0, .time = 200ms, .delay = 100ms}, count);
+    step(3);
+    box->alpha = 0.5;
+    wait(200ms);
+    EXPECT_NEAR(box->alpha, 0.125, 1e-3);
+    fade.pause();
+    wait(1s);
+    EXPECT_NEAR(box->alpha, 0.125, 1e-3);
+    fade.resume();
+    wait(50ms);
+    EXPECT_EQ(box->alpha, 0);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Transitions, StepInTheOrderTheyBeganAndAFinishedOneTouchesNoOther) {
+    std::string ends;
+    const auto note = [&ends](char name) { return Action([&ends, name] { ends += name; }); };
+    Transition first = transition(box, {.x = 1, .time = 0ms}, note('a'));
+    Transition held = transition(box, {.y = 1, .time = 0ms}, note('b'));
+    held.pause();
+    step(2);
+    // This one begins after the held one, in the room that the first left.
+    transition(box, {.alpha = 0, .time = 0ms}, note('c'));
+    first.pause();
+    first.cancel();
+    held.resume();
+    step();
+    EXPECT_EQ(ends, "abc");
+    EXPECT_EQ(box->alpha, 0);
+}
+
 TEST(Easing, EveryCurveIsContinuousUpToItsEnds) {
     for (int curve = 0; curve <= static_cast<int>(Easing::outBounce); ++curve) {
         const auto easing = static_cast<Easing>(curve);
