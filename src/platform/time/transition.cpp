@@ -79,7 +79,7 @@ struct Channels {
 /// What a frame's step reads of a transition, in one cache line: its node, its timing, where it stands, and
 /// its first channel when all of its channels are direct, as those of fades, pulses and moves are. Its state
 /// keeps the callbacks and the other channels, and a step reads it only for a transition that moves more than
-/// one number or writes through functions.
+/// one number, or one through a setter or functions.
 struct alignas(64) Track {
     Node* node = nullptr;  // The state holds the reference.
     double* member = nullptr;
@@ -106,7 +106,8 @@ struct alignas(64) TransitionState : Outcome {
     Ref<Node> node;          // Keeps alive what the channels point at.
     std::uint32_t slot = 0;  ///< Its track's, while it is pending.
     Subject subject = Subject::node;
-    bool hasStartValues = false, isWriting = false;
+    bool hasStartValues = false;  ///< Of the channels it writes; a track that moves its own keeps its own.
+    bool isWriting = false;
     std::uint8_t channelCount = 0;  ///< Without the first when its track moves that one.
     Millis pausedAt{};
     // On a line of their own: a step that writes the other channels of a direct transition reads one line of
