@@ -32,7 +32,8 @@ struct Carrying {
 /// Whether a wall or an obstacle stands just ahead of the hero's feet. On most frames nothing that stops the
 /// beam comes near, and the world's copies of the boxes tell so without the walk of Box2D's tree that the
 /// probe costs: whatever the probe meets lies within its box. Both catch the world up with its moved bodies
-/// first, alike. A probe much shorter than usual, which Box2D might not walk at all, is always cast.
+/// first, alike. A probe much shorter than usual is cast as it always was: one too short for Box2D to walk
+/// does not catch the world up, where asking the copies would.
 bool facesWall(Carrying& torch, Vec2 feet, double facing) {
     const Vec2 end = feet + Vec2{facing * kWallProbe, 0};
     if (std::abs(facing) >= 0.5) {

@@ -76,6 +76,39 @@ TEST_F(LevelTest, ASleepingEntryIsPassedByUntilItIsWoken) {
     EXPECT_EQ(ran, "bc");
 }
 
+TEST_F(LevelTest, AnEntryMayRemoveSleepOrWakeOthersWhileThePassRuns) {
+    std::string ran;
+    int pass = 0;
+    FrameEntryId a = 0, b = 0, c = 0, d = 0;
+    // On the first pass the first entry grows the list and changes the standing of those behind it, which
+    // the same pass must heed; on the second the last one removes the first, which has already run.
+    a = level().addFrameEntry([&] {
+        ran += 'a';
+        if (++pass != 1) return;
+        for (int i = 0; i < 600; ++i) level().addFrameEntry(nullptr);
+        level().addFrameEntry([&] { ran += 'f'; });
+        level().wakeFrameEntry(b);
+        level().rimuoviMetodoFrame(c);
+        level().sleepFrameEntry(d);
+    });
+    b = level().addFrameEntry([&] { ran += 'b'; });
+    c = level().addFrameEntry([&] { ran += 'c'; });
+    d = level().addFrameEntry([&] { ran += 'd'; });
+    level().addFrameEntry([&] {
+        ran += 'e';
+        if (pass == 2) level().rimuoviMetodoFrame(a);
+    });
+    level().sleepFrameEntry(b);
+    step(3);
+    EXPECT_EQ(std::exchange(ran, ""),
+              "abe"
+              "abef"
+              "bef");
+    level().wakeFrameEntry(d);
+    step(1);
+    EXPECT_EQ(ran, "bdef");
+}
+
 TEST_F(LevelTest, EntriesKeepTheirStandingWhenThoseBeforeThemGo) {
     std::string ran;
     FrameEntryId first = 0, asleep = 0;

@@ -68,10 +68,13 @@ TEST_F(Nodes, RemovalReachesDescendantsAndSurvivesItsListeners) {
     const Transition moving = transition(child, {.x = 5}), fading = transitionFill(child, {.r = 0});
     Ref<Node> lateComer;
     int told = 0;
+    // A listener cannot give a removed node a body again: what switches bodies leaves removed nodes alone
+    // without asking.
     child->onRemoved.add([&, child] {
         ++told;
         group->remove();
         lateComer = newGroup(group);
+        child->body().create({});
     });
     group->remove();
     child->remove();
