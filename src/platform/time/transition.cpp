@@ -78,7 +78,8 @@ struct Channels {
 
 /// What a frame's step reads of a transition, in one cache line: its node, its timing, where it stands, and
 /// its first channel when all of its channels are direct, as those of fades, pulses and moves are. Its state
-/// keeps the callbacks and the other channels, and a step reads it only for a transition that has more.
+/// keeps the callbacks and the other channels, and a step reads it only for a transition that moves more than
+/// one number or writes through functions.
 struct alignas(64) Track {
     Node* node = nullptr;  // The state holds the reference.
     double* member = nullptr;
@@ -92,8 +93,8 @@ struct alignas(64) Track {
     bool isPending : 1 = true;
     bool isPaused : 1 = false;
     bool hasStartValues : 1 = false;
-    bool hasMoreChannels : 1 = false;     ///< Direct ones, in its state.
     bool writesThroughState : 1 = false;  ///< Some channel is not direct: the state holds them all.
+    std::uint8_t otherChannels : 4 = 0;   ///< Direct ones after the first, in its state.
 };
 static_assert(sizeof(Track) == 64);
 
@@ -108,7 +109,9 @@ struct alignas(64) TransitionState : Outcome {
     bool hasStartValues = false, isWriting = false;
     std::uint8_t channelCount = 0;  ///< Without the first when its track moves that one.
     Millis pausedAt{};
-    std::array<Channel, kMaxChannels> channels;
+    // On a line of their own: a step that writes the other channels of a direct transition reads one line of
+    // its state for up to two of them, and two for up to four.
+    alignas(64) std::array<Channel, kMaxChannels> channels;
     std::unique_ptr<HookedChannel> hooked;
     std::unique_ptr<HookedChannel> dropped;
     Action onComplete;
@@ -159,13 +162,14 @@ struct alignas(64) TransitionState : Outcome {
             write(channels[i], std::lerp(channels[i].from, channels[i].to, progress));
     }
 
-    /// For a transition whose track moves its first channel: the others, all direct.
-    void readOtherStartValues(const Node& on) {
-        for (std::size_t i = 0; i < channelCount; ++i)
+    // For a transition whose track moves its first channel: the others, all direct, whose count the track
+    // keeps too, so that these read nothing of the state but the channels.
+    void readStartValues(const Node& on, std::size_t others) {
+        for (std::size_t i = 0; i < others; ++i)
             channels[i].from = readDirect(on, channels[i].reach, channels[i].member);
     }
-    void writeOthers(Node& on, double progress) {
-        for (std::size_t i = 0; i < channelCount; ++i)
+    void writeOthers(Node& on, std::size_t others, double progress) {
+        for (std::size_t i = 0; i < others; ++i)
             writeDirect(on, channels[i].reach, channels[i].member,
                         std::lerp(channels[i].from, channels[i].to, progress));
     }
@@ -258,9 +262,9 @@ Transition start(Node* node, Subject subject, const AnyTween& timing, Channels&&
         track.member = listed[0].member;
         track.reach = listed[0].reach;
         track.to = listed[0].to;
-        track.hasMoreChannels = listed.size() > 1;
         std::ranges::copy(listed.subspan(1), state->channels.begin());
         state->channelCount = static_cast<std::uint8_t>(listed.size() - 1);
+        track.otherChannels = state->channelCount;
     } else {
         track.writesThroughState = true;
         std::ranges::copy(listed, state->channels.begin());
@@ -308,11 +312,12 @@ void advance(Transitions& transitions, std::uint32_t slot, Millis time) {
         Node& node = *track.node;
         if (!track.hasStartValues) {
             track.from = readDirect(node, track.reach, track.member);
-            if (track.hasMoreChannels) transitions.states[slot]->readOtherStartValues(node);
+            if (track.otherChannels > 0) transitions.states[slot]->readStartValues(node, track.otherChannels);
             track.hasStartValues = true;
         }
         writeDirect(node, track.reach, track.member, std::lerp(track.from, track.to, progress));
-        if (track.hasMoreChannels) transitions.states[slot]->writeOthers(node, progress);
+        if (track.otherChannels > 0)
+            transitions.states[slot]->writeOthers(node, track.otherChannels, progress);
     }
     if (isOver && transitions.states[slot]->isPending()) transitions.states[slot]->finish();
 }
