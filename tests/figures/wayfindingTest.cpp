@@ -76,6 +76,7 @@ TEST_F(WayfindingTest, SearchesOnTheSameFramesAsAPlainFind) {
         {.name = "far", .target = far},
         {.name = "far for a boss", .target = far, .isBoss = true, .isFound = true},
         {.name = "asked to give up", .target = near, .givesUp = true},
+        {.name = "far and asked to give up", .target = far, .givesUp = true},
         {.name = "another search all along", .target = near, .other = Other::throughout},
         {.name = "another search that ends meanwhile",
          .target = near,
