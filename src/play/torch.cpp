@@ -1,5 +1,9 @@
 #include "play/torch.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "figures/hero/hero.h"
 #include "media/images/imgLoader.h"
 #include "platform/physics/physics.h"
@@ -11,6 +15,8 @@ namespace mirefall {
 namespace {
 
 constexpr double kWallProbe = 30;
+/// Around the probe, against rounding between units and Box2D's metres.
+constexpr double kSlack = 1;
 constexpr double kBobLimit = 2, kBobStep = 0.5;
 
 struct Carrying {
@@ -20,7 +26,23 @@ struct Carrying {
         const Entity* entity = entityOf(&node);
         return entity && (entity->isOstacolo || entity->isMuro || entity->isParete);
     };
+    std::vector<Bounds> near;  ///< Kept from frame to frame so as not to allocate.
 };
+
+/// Whether a wall or an obstacle stands just ahead of the hero's feet. On most frames nothing that stops the
+/// beam comes near, and the world's copies of the boxes tell so without the walk of Box2D's tree that the
+/// probe costs: whatever the probe meets lies within its box. Both catch the world up with its moved bodies
+/// first, alike. A probe much shorter than usual, which Box2D might not walk at all, is always cast.
+bool facesWall(Carrying& torch, Vec2 feet, double facing) {
+    const Vec2 end = feet + Vec2{facing * kWallProbe, 0};
+    if (std::abs(facing) >= 0.5) {
+        const Bounds path{std::min(feet.x, end.x) - kSlack, feet.y - kSlack, std::max(feet.x, end.x) + kSlack,
+                          feet.y + kSlack};
+        physics::shapeBoxes(path, torch.stopsBeam, torch.near);
+        if (torch.near.empty()) return false;
+    }
+    return physics::firstHit(feet, end, torch.stopsBeam).object;
+}
 
 void turnBeam(int direction) {
     Transition& turn = level().state<Carrying>().turn;
@@ -75,10 +97,8 @@ void shiftaTorcia() {
     Carrying& torch = level().state<Carrying>();
     const double facing = ch.node()->xScale;
     const Vec2 feet = ch.position();
-    const bool facesWall =
-        physics::firstHit(feet, feet + Vec2{facing * kWallProbe, 0}, torch.stopsBeam).object;
     ch.torcia->isVisible = ch.tondoPavimento->isVisible =
-        !facesWall && !ch.isNascosto && !lights::isBlackout();
+        !facesWall(torch, feet, facing) && !ch.isNascosto && !lights::isBlackout();
 
     double bob = 0;
     if (ch.isRunning()) {

@@ -19,11 +19,11 @@ class Light;
 
 /// What it is. Set by its maker and seldom changed.
 struct Roles {
-    // Figures.
-    bool isPersonaggio = false, isPersonaggioPrincipale = false, isSuperstite = false, isAmico = false;
-    bool isNPC = false, isRobot = false;
+    // Figures; whether one is a zombie, a companion or a robot lies with its vital flags.
+    bool isPersonaggio = false, isPersonaggioPrincipale = false, isSuperstite = false;
+    bool isNPC = false;
     bool isStereo = false;  ///< The music box of Larsen's boost.
-    bool isZombie = false, isBoss = false, isPiccolo = false, isGatto = false, isOrda = false;
+    bool isBoss = false, isPiccolo = false, isGatto = false, isOrda = false;
     bool isVolatile = false;  ///< It flies, so what gives way under walkers does not under it.
     // Things that fly.
     bool isArma = false, isProiettile = false;
@@ -96,6 +96,9 @@ struct Vitals {
     bool isNascosto = false;  ///< Inside something, or hidden by a script.
     bool colpibile = false;   ///< An object that can be aimed at.
     bool colpitoDaSopra = false, targetRed = false, prontoAdEsplodere = false;
+    // Three of its roles, which the nearby pass reads of every entity that has a body to switch: here they
+    // fill the room before `vita` in the entity's first line, where among the other roles they cost a line.
+    bool isZombie = false, isAmico = false, isRobot = false;
     std::optional<double> vita;  ///< Absent for things that have no life to lose.
     double vitaMax = 0;
 

@@ -1,6 +1,7 @@
 // What happens round the hero while a level runs.
 #include "media/decor/door.h"
 #include "media/images/smartSprite.h"
+#include "platform/physics/physics.h"
 #include "play/actionButton.h"
 #include "play/playFixture.h"
 #include "play/update/hunters.h"
@@ -50,6 +51,32 @@ TEST_F(RunningLevel, AWallHasAHoleOnlyWhileTheHeroIsBehindIt) {
     EXPECT_LT((hole - screen::center).length(), 2);
     standAt({-300, 90});
     EXPECT_FALSE(mask.texture);
+}
+
+TEST_F(RunningLevel, TheBeamGoesOutJustWhereAWallOrAnObstacleStandsAhead) {
+    enter();
+    Hero& ch = hero();
+    // Still, so that the step moves him nowhere after his torch has looked ahead.
+    ch.body().setActive(false);
+    const auto stopsBeam = [](Node& node) {
+        const Entity* entity = entityOf(&node);
+        return entity && (entity->isOstacolo || entity->isMuro || entity->isParete);
+    };
+    int blocked = 0, open = 0;
+    for (const double y : {-150.0, -100.0, -60.0})
+        for (double x = -320; x <= 200; x += 7)
+            for (const int facing : {-1, 1}) {
+                ch.setPosition(screen::center + Vec2{x, y});
+                ch.node()->xScale = facing;
+                step(1);
+                const Vec2 feet = ch.position();
+                const bool facesWall =
+                    physics::firstHit(feet, feet + Vec2{facing * 30.0, 0}, stopsBeam).object;
+                EXPECT_EQ(ch.torcia->isVisible, !facesWall) << x << ", " << y << ", " << facing;
+                ++(facesWall ? blocked : open);
+            }
+    EXPECT_GT(blocked, 5);
+    EXPECT_GT(open, 5);
 }
 
 TEST_F(RunningLevel, OnlyNearThingsHaveBodies) {

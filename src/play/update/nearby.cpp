@@ -77,20 +77,18 @@ void nearbyPass(std::vector<Entity*>& near) {
         Entity& entity = *scene.oggetti[i];
         const bool wasNear = std::exchange(entity.isOggettoVicino, false);
         if (scene.forzaRicalcoloVicini) entity.prossimoAggiornamento = 0;
-        const bool switches = &entity != &ch || switchesHero;
-        if (--entity.prossimoAggiornamento > 0) {
-            // Not looked at in this pass, only switched. A removed picture has no body left to switch, so
-            // the pass need not read whether it was removed.
-            if (entity.node() && switches) switchBody(entity);
-            continue;
+        // One that is not due is only switched. A removed picture has no body left to switch, so the pass
+        // need not read whether it was removed unless it is due.
+        const bool isDue = --entity.prossimoAggiornamento <= 0;
+        if (isDue ? !entity.exists() : !entity.node()) continue;
+        if (isDue) {
+            entity.aggiornamento();
+            if (!scene.isClosed()) askForAction(scene, entity, best);
+            if (scene.isClosed()) return;
+            if (!entity.skipZsorting) testNearness(entity, ch.worldPosition(), near);
+            if (entity.isOggettoVicino && !wasNear && entity.sleepsWhileFar) scene.wakeFrameEntries();
         }
-        if (!entity.exists()) continue;
-        entity.aggiornamento();
-        if (!scene.isClosed()) askForAction(scene, entity, best);
-        if (scene.isClosed()) return;
-        if (!entity.skipZsorting) testNearness(entity, ch.worldPosition(), near);
-        if (entity.isOggettoVicino && !wasNear && entity.sleepsWhileFar) scene.wakeFrameEntries();
-        if (switches) switchBody(entity);
+        if (&entity != &ch || switchesHero) switchBody(entity);
         if (scene.forzaRicalcoloVicini) entity.prossimoAggiornamento = 0;
     }
     scene.forzaRicalcoloVicini = false;
