@@ -54,9 +54,10 @@ void aggiornaCellaCorrente(Figure& figure);
 /// Searches one node for each resume and leaves the way, or nothing, in `figure.pathFinded`: clears the way,
 /// waits a frame, and searches if it is worth it.
 Routine find(Figure& figure, Target target);
-/// No search runs for the figure and the target lies within its reach.
+/// No search runs for the figure yet, and the target lies within the search's range, which a boss has no
+/// limit to.
 bool isWorthSearching(const Figure& figure, const Target& target);
-/// The search of `find` from its first node on.
+/// The search of `find` from its first node on; it ends at once when the figure or the target has no cell.
 Routine search(Figure& figure, Target target);
 }  // namespace pathFinder
 

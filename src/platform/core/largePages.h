@@ -14,7 +14,8 @@ namespace mirefall::largePages {
 inline constexpr std::size_t kRegionSize = std::size_t{2} << 20;
 
 /// `size` bytes, at most a region, aligned to a cache line and never given back: for allocators that keep
-/// what they are given for their own next use.
+/// what they are given for their own next use. Throws `std::bad_alloc` for no bytes, for more than a region
+/// and when the system maps no more memory.
 void* carve(std::size_t size);
 
 }  // namespace mirefall::largePages

@@ -171,6 +171,21 @@ TEST(Blocks, HoldTheSmallBuffersOfContainers) {
         EXPECT_EQ(addressOf(&each) % 64, 0U);
         EXPECT_EQ(each.value, 3);
     }
+    // Beyond the largest block, and for more than a cache line, the alignment comes from the general
+    // allocator, which gives no more than 16 unless asked: several buffers, so that one aligned by chance
+    // does not hide it.
+    struct alignas(128) Wide {
+        int value = 4;
+    };
+    std::vector<std::vector<Line, blocks::Allocator<Line>>> large;
+    std::vector<std::vector<Wide, blocks::Allocator<Wide>>> wide;
+    for (const std::size_t count : {1, 3, 70, 100, 130}) {
+        large.emplace_back(count + 70);
+        wide.emplace_back(count);
+        EXPECT_EQ(addressOf(large.back().data()) % 64, 0U) << count;
+        EXPECT_EQ(addressOf(wide.back().data()) % 128, 0U) << count;
+        EXPECT_EQ(wide.back().back().value, 4);
+    }
 }
 
 }  // namespace
