@@ -111,7 +111,13 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::renewBox(b2Vec2 gravity) {
     proxiesChanged();
-    box_.reset(new (b2Alloc(sizeof(b2World))) b2World(gravity));
+    void* memory = b2Alloc(sizeof(b2World));
+    try {
+        box_.reset(new (memory) b2World(gravity));
+    } catch (...) {
+        b2Free(memory);
+        throw;
+    }
     box_->SetContactListener(this);
 }
 
