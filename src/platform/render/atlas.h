@@ -12,6 +12,7 @@ namespace mirefall::render {
 struct AtlasSlot {
     int x = 0, y = 0;
     int edition = 0;
+    int area = 0;  ///< The picture's pixels.
 };
 
 class Atlas {
@@ -22,6 +23,8 @@ public:
     bool holds(const AtlasSlot& slot) const { return slot.edition == edition_; }
     /// Nothing when the picture is too large or the page is full.
     std::optional<AtlasSlot> reserve(int width, int height);
+    /// Call when the texture that `slot` was reserved for has died.
+    void release(const AtlasSlot& slot);
     /// Call between frames. A full page is wiped now and then, and only what is still shown comes back.
     void tidy();
 
@@ -34,6 +37,8 @@ private:
     std::vector<Shelf> shelves_;
     int edition_ = 1;
     int framesSinceWipe_ = 0;
+    /// Pixels reserved since the last wipe, and those of them whose textures live.
+    int reservedArea_ = 0, heldArea_ = 0;
     bool isFull_ = false;
 };
 

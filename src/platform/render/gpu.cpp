@@ -120,12 +120,13 @@ std::vector<std::uint8_t> Gpu::read(Texture& texture) {
 }
 
 void Gpu::sweep() {
-    atlas_.tidy();
-    std::erase_if(textures_, [](const std::shared_ptr<GpuTexture>& texture) {
+    std::erase_if(textures_, [this](const std::shared_ptr<GpuTexture>& texture) {
         if (texture.use_count() > 1) return false;
+        atlas_.release(texture->slot);
         release(*texture);
         return true;
     });
+    atlas_.tidy();
 }
 
 GpuTexture& Gpu::recordOf(Texture& texture) {
