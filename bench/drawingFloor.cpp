@@ -97,22 +97,62 @@ struct Context {
     SDL_GLContext context = nullptr;
 };
 
+/// Makes the context that was current when it was made current again when it goes.
+class KeepCurrent {
+public:
+    KeepCurrent() : window_(SDL_GL_GetCurrentWindow()), context_(SDL_GL_GetCurrentContext()) {}
+    ~KeepCurrent() {
+        if (context_) SDL_GL_MakeCurrent(window_, context_);
+    }
+    KeepCurrent(const KeepCurrent&) = delete;
+    KeepCurrent& operator=(const KeepCurrent&) = delete;
+
+private:
+    SDL_Window* window_;
+    SDL_GLContext context_;
+};
+
 }  // namespace
 
-std::vector<double> drawingFloor(int width, int height, int frames) {
-    Context context(width, height);
+struct DrawingFloor::Scene {
+    Scene(int width, int height) : context(width, height) {}
+
+    void draw() {
+        // The game streams its vertices anew each frame.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (int layer = 0; layer < kLayers; ++layer) {
+            glBindTexture(GL_TEXTURE_2D, textures[layer]);
+            glUniform4f(tint, 1, 1 - 0.1f * layer, 1, 0.6f);
+            glDrawArrays(GL_TRIANGLES, 0, 6);
+        }
+        glBindTexture(GL_TEXTURE_2D, textures[kLayers]);
+        glUniform4f(tint, 1, 1, 1, 1);
+        glDrawArrays(GL_TRIANGLES, 6, 6 * kSprites);
+        glFinish();
+    }
+
+    Context context;
+    std::vector<GLuint> textures;
+    std::vector<Vertex> vertices;
+    GLint tint = -1;
+};
+
+DrawingFloor::DrawingFloor(int width, int height) {
+    const KeepCurrent game;
+    scene_ = std::make_unique<Scene>(width, height);
+    Scene& scene = *scene_;
     std::mt19937 random(1);
     const GLuint program = makeProgram();
-    std::vector<GLuint> textures;
-    for (int i = 0; i <= kLayers; ++i) textures.push_back(makeTexture(random));
+    for (int i = 0; i <= kLayers; ++i) scene.textures.push_back(makeTexture(random));
 
-    std::vector<Vertex> vertices;
-    addQuad(vertices, -1, 1, 1, -1, 4);
+    addQuad(scene.vertices, -1, 1, 1, -1, 4);
     std::uniform_real_distribution<float> place(-1, 1);
     const float spriteWidth = 2 * kSpriteSize / 800, spriteHeight = 2 * kSpriteSize / 400;
     for (int i = 0; i < kSprites; ++i) {
         const float x = place(random), y = place(random);
-        addQuad(vertices, x, y, x + spriteWidth, y - spriteHeight, 1);
+        addQuad(scene.vertices, x, y, x + spriteWidth, y - spriteHeight, 1);
     }
     GLuint buffer = 0, layout = 0;
     glGenVertexArrays(1, &layout);
@@ -126,30 +166,30 @@ std::vector<double> drawingFloor(int width, int height, int frames) {
                           reinterpret_cast<void*>(2 * sizeof(float)));
 
     glUseProgram(program);
-    const GLint tint = glGetUniformLocation(program, "tint");
+    scene.tint = glGetUniformLocation(program, "tint");
     glViewport(0, 0, width, height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) scene.draw();
+}
 
+DrawingFloor::~DrawingFloor() {
+    const KeepCurrent game;
+    SDL_GL_MakeCurrent(scene_->context.window, scene_->context.context);
+    scene_.reset();
+}
+
+std::vector<double> DrawingFloor::run(int frames) {
+    const KeepCurrent game;
+    Scene& scene = *scene_;
+    SDL_GL_MakeCurrent(scene.context.window, scene.context.context);
     std::vector<double> times;
-    for (int frame = 0; frame < kWarmUpFrames + frames; ++frame) {
-        const double time = millisecondsOf([&] {
-            // The game streams its vertices anew each frame.
-            glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-            glClear(GL_COLOR_BUFFER_BIT);
-            for (int layer = 0; layer < kLayers; ++layer) {
-                glBindTexture(GL_TEXTURE_2D, textures[layer]);
-                glUniform4f(tint, 1, 1 - 0.1f * layer, 1, 0.6f);
-                glDrawArrays(GL_TRIANGLES, 0, 6);
-            }
-            glBindTexture(GL_TEXTURE_2D, textures[kLayers]);
-            glUniform4f(tint, 1, 1, 1, 1);
-            glDrawArrays(GL_TRIANGLES, 6, 6 * kSprites);
-            glFinish();
-        });
-        if (frame >= kWarmUpFrames) times.push_back(time);
-    }
+    for (int frame = 0; frame < frames; ++frame) times.push_back(millisecondsOf([&] { scene.draw(); }));
     return times;
+}
+
+std::vector<double> drawingFloor(int width, int height, int frames) {
+    return DrawingFloor(width, height).run(frames);
 }
 
 }  // namespace mirefall::bench

@@ -26,8 +26,26 @@ private:
     std::unique_ptr<World> world_;
 };
 
-/// Milliseconds of each frame, until the picture is finished: seven full-screen blended layers and 300
-/// sprites, in the headless set-up that the game uses, at that size in pixels.
+/// Bare OpenGL ES: seven full-screen blended layers and 300 sprites, in the headless set-up that the game
+/// uses, at that size in pixels. It draws in a window and context of its own, in stretches, so that its
+/// frames can take turns with the game's in one process; the context that was current before comes back
+/// after each stretch.
+class DrawingFloor {
+public:
+    DrawingFloor(int width, int height);
+    ~DrawingFloor();
+    DrawingFloor(const DrawingFloor&) = delete;
+    DrawingFloor& operator=(const DrawingFloor&) = delete;
+
+    /// Milliseconds of each of that many more frames, until the picture is finished.
+    std::vector<double> run(int frames);
+
+private:
+    struct Scene;
+    std::unique_ptr<Scene> scene_;
+};
+
+/// That many frames of the drawing floor in a process of its own.
 std::vector<double> drawingFloor(int width, int height, int frames);
 
 }  // namespace mirefall::bench

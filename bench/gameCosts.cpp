@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -55,27 +56,35 @@ bool isInMenu() {
 
 }  // namespace
 
-LevelCosts measureLevel(const std::filesystem::path& file, int width, int height, int frames,
-                        int floorFrames) {
-    if (frames < 1 || floorFrames < 1) throw PilotFailure("there must be at least one frame to measure");
+LevelCosts measureLevel(const std::filesystem::path& file, int width, int height, int frames, int floorFrames,
+                        int drawingFloorFrames) {
+    if (frames < 1 || floorFrames < 1 || drawingFloorFrames < 0)
+        throw PilotFailure("there must be at least one frame to measure");
     std::ostringstream reports;
     Pilot pilot = quietPilot(file, width, height, reports);
     LevelCosts costs;
     costs.build = startHunt(pilot);
     PhysicsFloor floor;
+    std::optional<DrawingFloor> drawingFloor;
+    if (drawingFloorFrames > 0) drawingFloor.emplace(width, height);
     // A window would have been drawing all along: starting GL and compiling shaders is not a frame's cost.
     pilot.run().draw();
     FrameTimes game;
-    std::vector<double> floorTimes;
+    std::vector<double> floorTimes, drawingFloorTimes;
     const int turns = (frames + kTurnFrames - 1) / kTurnFrames;
     const auto share = [&](int total, int turn) { return total * (turn + 1) / turns - total * turn / turns; };
     for (int turn = 0; turn < turns; ++turn) {
         const std::vector<double> more = floor.run(share(floorFrames, turn));
         floorTimes.insert(floorTimes.end(), more.begin(), more.end());
+        if (drawingFloor) {
+            const std::vector<double> drawn = drawingFloor->run(share(drawingFloorFrames, turn));
+            drawingFloorTimes.insert(drawingFloorTimes.end(), drawn.begin(), drawn.end());
+        }
         game.append(timeFrames(pilot, share(frames, turn)));
     }
     costs.frames = game.summary();
     costs.floorMs = mean(floorTimes);
+    if (!drawingFloorTimes.empty()) costs.drawingFloorMs = mean(drawingFloorTimes);
     return costs;
 }
 

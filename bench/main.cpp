@@ -60,7 +60,8 @@ enum LevelFigure {
     kMemory,
     kBuildWall,
     kLogicWall,
-    kLogicWallP99
+    kLogicWallP99,
+    kDrawingFloor  ///< Zero unless the part took the drawing floor in turns.
 };
 
 /// The figures of one part, on standard output.
@@ -73,11 +74,14 @@ int runPart(const std::vector<std::string>& arguments) {
         const std::vector<double> times = drawingFloor(number(1), number(2), number(3));
         std::cout << mean(times) << ' ' << residentMegabytes() << '\n';
     } else if (name == "level") {
-        const LevelCosts costs = measureLevel(arguments.at(1), number(2), number(3), number(4), number(5));
+        const int drawingFloorFrames = arguments.size() > 6 ? number(6) : 0;
+        const LevelCosts costs =
+            measureLevel(arguments.at(1), number(2), number(3), number(4), number(5), drawingFloorFrames);
         const Measurement& frames = costs.frames;
         std::cout << costs.build.cpuMs << ' ' << costs.floorMs << ' ' << frames.logicCpuMs << ' '
                   << frames.logicCpuP99Ms << ' ' << frames.drawMs << ' ' << frames.rssMb << ' '
-                  << costs.build.wallMs << ' ' << frames.logicMs << ' ' << frames.logicP99Ms << '\n';
+                  << costs.build.wallMs << ' ' << frames.logicMs << ' ' << frames.logicP99Ms << ' '
+                  << costs.drawingFloorMs << '\n';
     } else if (name == "level-file") {
         std::cout << furnishedLevel(number(1));
     } else if (name == "state") {
@@ -148,27 +152,37 @@ double farthestOff(const std::vector<double>& counts, const std::vector<double>&
 }
 
 /// Rows for logic against the number of zombies: each round's slope, and how far the worst point lies off
-/// the line. Each level's logic swings from one stretch of frames to the next as the renderer's threads come
-/// and go on the game's core, and a round's four points each take their own swing; so the line that is
-/// scored goes through the medians of the rounds, as every other row's figure is a median, and each round's
-/// own line gives the spread.
+/// the line. Each point comes from a process of its own, and the load of the machine moves each alike with
+/// the physics floor beside it, which does the same work at every crowd; so the line is fitted to each
+/// level's logic over its own floor, as every ratio in the table is taken. Each level's logic also swings
+/// from one stretch of frames to the next as the renderer's threads come and go on the game's core, so the
+/// line that is scored goes through the medians of the rounds, as every other row's figure is a median,
+/// and each round's own line gives the spread.
 std::vector<Row> growthRows(const std::vector<const Rounds*>& levels, const std::vector<double>& counts) {
+    const auto overFloor = [](const std::vector<double>& figures) {
+        return figures.at(kLogicCpu) / figures.at(kFloor);
+    };
     std::vector<double> slopes, floors, departures;
     for (std::size_t round = 0; round < levels.front()->size(); ++round) {
-        std::vector<double> logic, floor;
+        std::vector<double> logic, floor, ratios;
         for (const Rounds* level : levels) {
             logic.push_back(level->at(round).at(kLogicCpu));
             floor.push_back(level->at(round).at(kFloor));
+            ratios.push_back(overFloor(level->at(round)));
         }
         slopes.push_back(lineThrough(counts, logic).slope * 100);
         floors.push_back(mean(floor));
-        departures.push_back(farthestOff(counts, logic));
+        departures.push_back(farthestOff(counts, ratios));
     }
     std::vector<double> medians;
-    for (const Rounds* level : levels) medians.push_back(Spread::of(each(*level, kLogicCpu)).median);
+    for (const Rounds* level : levels) {
+        std::vector<double> ratios;
+        for (const std::vector<double>& round : *level) ratios.push_back(overFloor(round));
+        medians.push_back(Spread::of(ratios).median);
+    }
     Row straight = rowOf(
-        "farthest that the medians of logic at 100, 200, 400 and 500 zombies lie off their "
-        "straight line (spread: each round's own line)",
+        "farthest that the medians of logic over its floor at 100, 200, 400 and 500 zombies lie off "
+        "their straight line (spread: each round's own line)",
         departures, {}, kMostDeparturePercent, false, "%");
     straight.measured.median = straight.score.median = farthestOff(counts, medians);
     return {rowOf("growth of logic per 100 more zombies", slopes, floors, std::nullopt), std::move(straight)};
@@ -186,15 +200,20 @@ int runAll(int frames, int rounds) {
     const auto levelPart = [&](const std::string& file, Size size) {
         return "level " + file + " " + sized(size) + count + " " + std::to_string(kFloorFrames);
     };
+    // Drawing is told against the drawing floor taken in turns with the game's frames, in a process apart
+    // from the one whose logic and memory are measured, as the floor has a context and memory of its own.
+    // The floor's own process stands for a process that draws and does nothing else, for memory.
+    const auto drawingPart = [&](Size size) { return levelPart(level, size) + count; };
     std::vector<std::string> parts = {
         "drawing " + sized(kSmall) + count,
-        "drawing " + sized(kLarge) + count,
         levelPart(level, kSmall),
-        levelPart(level, kLarge),
+        drawingPart(kSmall),
+        drawingPart(kLarge),
     };
     for (const int crowd : kCrowds) parts.push_back(levelPart(writeLevel(crowd), kSmall));
     const std::vector<Rounds> figures = inTurns(parts, rounds);
-    const Rounds &smallFloor = figures[0], &largeFloor = figures[1], &small = figures[2], &large = figures[3];
+    const Rounds &floorProcess = figures[0], &small = figures[1], &smallDrawn = figures[2],
+                 &largeDrawn = figures[3];
     // One long run: what matters is what builds up.
     const auto churn = inProcessOfItsOwn("churn " + level + " " + std::to_string(kChurnFew) + " " +
                                          std::to_string(kChurnMany));
@@ -202,11 +221,10 @@ int runAll(int frames, int rounds) {
     const auto median = [](const Rounds& part, std::size_t figure) {
         return Spread::of(each(part, figure)).median;
     };
-    std::cout << "Floors: physics " << median(small, kFloor)
-              << " ms a frame, taken in turns with the game's frames; drawing " << median(smallFloor, 0)
-              << " ms at " << sizeName(kSmall) << ", " << median(largeFloor, 0) << " ms at "
-              << sizeName(kLarge) << "; the drawing floor's process holds " << median(smallFloor, 1)
-              << " MB.\n"
+    std::cout << "Floors, taken in turns with the game's frames: physics " << median(small, kFloor)
+              << " ms a frame; drawing " << median(smallDrawn, kDrawingFloor) << " ms at " << sizeName(kSmall)
+              << ", " << median(largeDrawn, kDrawingFloor) << " ms at " << sizeName(kLarge)
+              << ". The drawing floor's own process holds " << median(floorProcess, 1) << " MB.\n"
               << "Medians of " << rounds << " rounds of " << frames << " frames of " << kZombies
               << " zombies hunting the hero among " << kFurnishedObjects << " objects. Logic and building\n"
               << "are the processor time of the game's thread; by the wall clock they took "
@@ -216,8 +234,10 @@ int runAll(int frames, int rounds) {
     std::vector<Row> rows = {
         rowOf("logic per frame, mean", each(small, kLogicCpu), each(small, kFloor), 3),
         rowOf("logic per frame, 99th percentile", each(small, kLogicCpuP99), each(small, kFloor), 10),
-        rowOf("drawing at " + sizeName(kSmall), each(small, kDraw), each(smallFloor, 0), 1.2),
-        rowOf("drawing at " + sizeName(kLarge), each(large, kDraw), each(largeFloor, 0), 1.2),
+        rowOf("drawing at " + sizeName(kSmall), each(smallDrawn, kDraw), each(smallDrawn, kDrawingFloor),
+              1.2),
+        rowOf("drawing at " + sizeName(kLarge), each(largeDrawn, kDraw), each(largeDrawn, kDrawingFloor),
+              1.2),
         rowOf("building the level", each(small, kBuildCpu), each(small, kFloor), 800),
     };
     std::vector<const Rounds*> levels = {&small};
@@ -231,7 +251,7 @@ int runAll(int frames, int rounds) {
     }
     for (Row& row : growthRows(levels, counts)) rows.push_back(std::move(row));
     rows.push_back(rowOf("resident memory, against the drawing floor's process", each(small, kMemory),
-                         each(smallFloor, 1), 100, false, "MB"));
+                         each(floorProcess, 1), 100, false, "MB"));
     rows.push_back(rowOf("memory after entering and leaving 100 times, against 5", {churn.at(1)},
                          {churn.at(0)}, 5, false, "MB"));
     printTable(std::cout, rows);
