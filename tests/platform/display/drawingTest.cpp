@@ -218,23 +218,25 @@ TEST_F(Drawing, PicturesStayTheirOwnWhenTheAtlasOverflowsAndIsWiped) {
 
 TEST_F(Drawing, AnAtlasFullOfPicturesThatAreGoneIsWipedAtOnce) {
     const auto shade = [](int i) { return Color{i / 40.0, 1 - i / 40.0, 0}; };
-    const auto show = [&](int i) {
-        const auto image =
-            newImage(nullptr, paintedTexture(250, 250, [&](int, int) { return shade(i); }), 20 * i + 10, 10);
+    // The new pictures are of other shades than those that lay where they come on the page.
+    const auto shadeAt = [&](int i, bool isNew) { return shade(isNew ? i + 20 : i); };
+    const auto show = [&](int i, bool isNew) {
+        const auto image = newImage(
+            nullptr, paintedTexture(250, 250, [&](int, int) { return shadeAt(i, isNew); }), 20 * i + 10, 10);
         image->setSize(20, 20);
         return image;
     };
     std::vector<Ref<Image>> shown;
-    for (int i = 0; i < 40; ++i) shown.push_back(show(i));
+    for (int i = 0; i < 40; ++i) shown.push_back(show(i, false));
     run().draw();
     // All but four go and eight new come: the page, full of what is gone, is wiped long before the usual wait
     // is over, and takes the four and the eight again.
     for (int i = 4; i < 40; ++i) shown[i]->remove();
     shown.resize(4);
-    for (int i = 4; i < 12; ++i) show(i);
+    for (int i = 4; i < 12; ++i) show(i, true);
     EXPECT_EQ(run().draw(), 1);
     const Pixels pixels = readScreen();
-    for (int i = 0; i < 12; ++i) EXPECT_THAT(pixels.at(20 * i, 0), IsColor(shade(i))) << i;
+    for (int i = 0; i < 12; ++i) EXPECT_THAT(pixels.at(20 * i, 0), IsColor(shadeAt(i, i >= 4))) << i;
 }
 
 TEST(Viewport, IsLetterboxed) {
